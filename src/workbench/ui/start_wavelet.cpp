@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <utility>
 #include <variant>
 
@@ -27,6 +26,7 @@
 #include "wav/ui/hwave.h"
 #include "workbench/dessin_signal.h"
 #include "workbench/lecture_texte.h"
+#include "workbench/ui/dossier_snapshot.h"
 #include "workbench/ui/up_down.h"
 
 namespace {
@@ -206,12 +206,7 @@ void StartWavelet::EffaceImage() {
 }
 
 std::string StartWavelet::CheminSnapshot() {
-  const QString programme = QCoreApplication::applicationDirPath();
-  QString dossier = programme;
-  if (!QFileInfo(programme).isWritable()) {
-    dossier = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dossier);
-  }
+  const QString dossier = DossierSnapshot(QCoreApplication::applicationDirPath());
   return QDir(dossier).filePath(kNomSnapshot).toStdString();
 }
 

@@ -112,8 +112,7 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
   const EtatAnalyse& DerniereAnalyse() const { return analyse_; }
 
   // Where the picture of the signal as loaded is kept, so that Reset shows
-  // it again without redrawing: next to the program when that folder is
-  // writable, otherwise in the application data folder.
+  // it again without redrawing: in the folder DossierSnapshot chooses.
   static std::string CheminSnapshot();
 
   // The end of every load (text here, WAV from its dialog): SignalLu,
