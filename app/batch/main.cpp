@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
     std::cout << TexteAide();
     return 0;
   }
+  if (lecture.options.version) {
+    std::cout << TexteVersion();
+    return 0;
+  }
   if (!lecture.erreur.empty()) {
     std::cerr << "marvillons-batch: " << lecture.erreur << " (see --help)\n";
     return 2;

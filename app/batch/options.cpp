@@ -123,10 +123,19 @@ std::string TexteAide() {
          "                      v is a variable's number (1..6), its name or the\n"
          "                      start of it, in any case (power: Power spectrum)\n"
          "  --help              this text\n"
+         "  --version           the version and the license\n"
          "\n"
          "Numbers are read as the main window reads them: a full stop as decimal\n"
          "separator, the leading number of the text. Failures are reported on stderr\n"
          "with the windows' messages; the exit code is then not 0.\n";
+}
+
+std::string TexteVersion() {
+  return "marvillons-batch " MARV_VERSION
+         "\n"
+         "Copyright (c) 2026 The Marvillons authors\n"
+         "\n"
+         "MIT license: this is free software, without warranty.\n";
 }
 
 LectureOptions LireOptions(const std::vector<std::string>& arguments) {
@@ -146,6 +155,8 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     std::string v;
     if (a == "--help" || a == "-h") {
       o.aide = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--mean") {
       o.moyenne = true;
     } else if (a == "--dt") {
@@ -227,7 +238,8 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
       r.erreur = "more than one input file: " + a;
     }
   }
-  if (r.erreur.empty() && !o.aide && o.fichier.empty()) r.erreur = "no input file";
-  if (r.erreur.empty() && !o.aide) r.erreur = Incompatibilites(o, tailleDonnee);
+  const bool seulementTexte = o.aide || o.version;
+  if (r.erreur.empty() && !seulementTexte && o.fichier.empty()) r.erreur = "no input file";
+  if (r.erreur.empty() && !seulementTexte) r.erreur = Incompatibilites(o, tailleDonnee);
   return r;
 }

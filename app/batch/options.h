@@ -43,6 +43,7 @@ struct OptionsBatch {
   std::vector<Contour> contours;  // iso-level networks over the picture
   int threads = 1;                // threads sharing the scales out
   bool aide = false;
+  bool version = false;
 
   bool ModeFourier() const { return !filtre.empty() || diviseur.has_value(); }
   bool Image() const { return !png.empty() || !bmp.empty(); }
@@ -58,3 +59,6 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments);
 
 // The --help text.
 std::string TexteAide();
+
+// The --version text: the program, its version, its license.
+std::string TexteVersion();
