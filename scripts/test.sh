@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds release and the sanitizer build, runs every
-# test, checks formatting and that the benchmarks still compile.
+# Installs what is missing, then runs what CI runs: the format check, the
+# release and sanitizer builds with warnings as errors and every test, the
+# fuzzers for a short time, and the benchmarks' build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -8,15 +9,15 @@ export QT_QPA_PLATFORM=offscreen
 
 bash scripts/check-format.sh
 
-cmake --preset release
-cmake --build --preset release
-ctest --preset release
+cmake --preset ci-release
+cmake --build --preset ci-release
+ctest --preset ci-release
 
-cmake --preset debug
-cmake --build --preset debug
-ctest --preset debug
+cmake --preset ci-debug
+cmake --build --preset ci-debug
+ctest --preset ci-debug
 
 if [ -x scripts/fuzz.sh ]; then bash scripts/fuzz.sh; fi
 
-cmake --preset bench
-cmake --build --preset bench
+cmake --preset ci-bench
+cmake --build --preset ci-bench
