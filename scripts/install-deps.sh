@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfftw3-dev libkissfft-dev
   clang-14 libclang-rt-14-dev clang-format-14
+  help2man desktop-file-utils file
 )
 missing=()
 for p in "${packages[@]}"; do
