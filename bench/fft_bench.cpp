@@ -38,14 +38,14 @@ void SetCounters(benchmark::State& state, int32_t n) {
 }
 
 void BmOurs(benchmark::State& state, int32_t n) {
-  std::vector<float> work(4 * size_t(n) + 16);
-  FftInit(n, work);
+  const FftPlan plan = FftInit(n);
+  std::vector<float> brouillon(plan.TailleBrouillon());
   const std::vector<float> src = RandomInterleaved(n);
   std::vector<Complexe> data(size_t(n) + 1);
   for (int32_t k = 0; k < n; ++k) data[k + 1] = {src[2 * k], src[2 * k + 1]};
   for (auto _ : state) {
-    FftForward(n, data, work);
-    FftBackward(n, data, work);
+    FftForward(plan, data, brouillon);
+    FftBackward(plan, data, brouillon);
     Rescale(&data[1].Re, n);
     benchmark::DoNotOptimize(data.data());
     benchmark::ClobberMemory();

@@ -91,13 +91,13 @@ std::vector<Complexe> DonneesComplexes() {
 void BM_PairFftProgramme(benchmark::State& state) {
   const std::vector<Complexe> source = DonneesComplexes();
   std::vector<Complexe> d = source;
-  std::vector<float> work(4 * kNfft + 16);
-  FftInit(kNfft, work);
+  const FftPlan plan = FftInit(kNfft);
+  std::vector<float> brouillon(plan.TailleBrouillon());
   for (auto _ : state) {
     state.PauseTiming();
     d = source;
     state.ResumeTiming();
-    FftForward(kNfft, d, work);
+    FftForward(plan, d, brouillon);
     benchmark::DoNotOptimize(d.data());
   }
 }

@@ -51,19 +51,19 @@ EntreeWavelet Entree(const std::vector<float>& y) {
 // copied in before each transform (the transform writes its input too).
 void BmFfts(benchmark::State& state) {
   const std::vector<float> y = Chirp();
-  std::vector<float> work(4 * size_t{kNpad} + 16);
-  FftInit(kNpad, work);
+  const FftPlan plan = FftInit(kNpad);
+  std::vector<float> brouillon(plan.TailleBrouillon());
   std::vector<Complexe> signal(kNpad + 1), spectre(kNpad + 1), data(kNpad + 1);
   for (int32_t i = 1; i <= kN; ++i) signal[i] = {y[i], 0.0f};
   spectre = signal;
-  FftForward(kNpad, spectre, work);
+  FftForward(plan, spectre, brouillon);
   for (Complexe& c : spectre) c = {c.Re / kNpad, c.Im / kNpad};
   for (auto _ : state) {
     std::copy(signal.begin(), signal.end(), data.begin());
-    FftForward(kNpad, data, work);
+    FftForward(plan, data, brouillon);
     for (int32_t j = 0; j < kJ; ++j) {
       std::copy(spectre.begin(), spectre.end(), data.begin());
-      FftBackward(kNpad, data, work);
+      FftBackward(plan, data, brouillon);
     }
     benchmark::DoNotOptimize(data.data());
     benchmark::ClobberMemory();

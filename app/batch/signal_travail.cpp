@@ -62,7 +62,10 @@ SignalTravail ConstruitSignalTravail(const OptionsBatch& o, const std::string& t
   // The Fourier mode takes the selection as it is: one sample in 1.
   etat.Pas = 1;
   etat.Moyenne = false;
-  SpectreSelection(etat);
+  if (std::optional<MessageSpectre> refus = SpectreSelection(etat)) {
+    r.echec = Message(*refus);
+    return r;
+  }
   if (!o.filtre.empty()) {
     if (std::optional<MessageSpectre> m = LireFiltre(etat, o.filtre, dt)) {
       r.echec = Message(*m);

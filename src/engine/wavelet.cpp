@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <new>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "engine/run_error.h"
 #include "engine/spectre_normalise.h"
 #include "fft/fft.h"
+#include "fft/fft_cache.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ using DestinationColonne = std::function<std::span<Complexe>(int32_t j)>;
 
 // One thread's share of the scales, with its own buffers.
 struct Part {
-  std::vector<float> work;
+  std::vector<float> brouillon;  // the FFT's scratch area
   std::vector<Complexe> daughter;
   float param = 0.0f;
   float cf = 0.0f;
@@ -66,9 +68,9 @@ struct Part {
 
 // Scales premier, premier + pas, ... up to jtot, in order; stops at the
 // first failure.
-void Echelles(const EntreeWavelet& in, int32_t mother, std::span<const float> kw,
-              std::span<const Complexe> S, int32_t premier, int32_t pas, Part& part,
-              std::span<float> scale, std::span<float> period,
+void Echelles(const EntreeWavelet& in, const FftPlan& plan, int32_t mother,
+              std::span<const float> kw, std::span<const Complexe> S, int32_t premier, int32_t pas,
+              Part& part, std::span<float> scale, std::span<float> period,
               const DestinationColonne& destination, const RecepteurColonne& recepteur) {
   for (int32_t j = premier; j <= in.jtot; j += pas) {
     try {
@@ -80,7 +82,7 @@ void Echelles(const EntreeWavelet& in, int32_t mother, std::span<const float> kw
       Produit(part.daughter, S, last);
       std::span<Complexe> sortie = destination ? destination(j) : std::span<Complexe>();
       if (sortie.empty()) sortie = part.daughter;
-      FftBackwardCreux(in.npad, last, part.daughter, part.work, sortie, in.n);
+      FftBackwardCreux(plan, last, part.daughter, part.brouillon, sortie, in.n);
       recepteur(j, sortie.first(static_cast<size_t>(in.n) + 1));
     } catch (const RunError&) {
       part.echec = j;
@@ -118,11 +120,11 @@ int32_t Transforme(const EntreeWavelet& in, int32_t& mother, float& param,
   // Within the capacity from here on: the working arrays take the padded
   // length only.
   const size_t taille = static_cast<size_t>(npad) + 1;
+  const std::shared_ptr<const FftPlan> plan = spectre.plans.Plan(npad);
   std::vector<Part> parts(1);
-  parts[0].work.assign(4 * static_cast<size_t>(npad) + 16, 0.0f);
+  parts[0].brouillon.assign(plan->TailleBrouillon(), 0.0f);
   std::vector<float> kw(taille);
-  FftInit(npad, parts[0].work);
-  FftForward(npad, S, parts[0].work);
+  FftForward(*plan, S, parts[0].brouillon);
 
   NormaliseSpectre(S, npad, spectre.SpectreMin, spectre.SpectreMax);
 
@@ -133,25 +135,26 @@ int32_t Transforme(const EntreeWavelet& in, int32_t& mother, float& param,
   for (int32_t i = 2; i <= npad / 2 + 1; ++i) kw[i] = VersSingle((i - 1) * static_cast<double>(f1));
   for (int32_t i = npad / 2 + 2; i <= npad; ++i) kw[i] = -kw[npad - i + 2];
 
-  // The scales, shared out in turn among the threads; each has its copy of
-  // the FFT tables and its own buffers.
+  // The scales, shared out in turn among the threads; they share the plan,
+  // each has its own buffers.
   const int32_t nparts = std::max(1, std::min<int32_t>(threads, in.jtot));
   const std::vector<float> scaleAvant(scale.begin(), scale.end());
   const std::vector<float> periodAvant(period.begin(), period.end());
   parts.resize(static_cast<size_t>(nparts));
   for (Part& part : parts) {
-    if (part.work.empty()) part.work = parts[0].work;
+    part.brouillon.resize(plan->TailleBrouillon());
     part.daughter.assign(taille, Complexe{});
     part.param = param;
   }
   if (nparts == 1) {
-    Echelles(in, mother, kw, S, 1, 1, parts[0], scale, period, destination, recepteur);
+    Echelles(in, *plan, mother, kw, S, 1, 1, parts[0], scale, period, destination, recepteur);
   } else {
     std::vector<std::thread> fils;
     for (int32_t t = 0; t < nparts; ++t) {
-      fils.emplace_back(Echelles, std::cref(in), mother, std::span<const float>(kw),
-                        std::span<const Complexe>(S), t + 1, nparts, std::ref(parts[t]), scale,
-                        period, std::cref(destination), std::cref(recepteur));
+      fils.emplace_back(Echelles, std::cref(in), std::cref(*plan), mother,
+                        std::span<const float>(kw), std::span<const Complexe>(S), t + 1, nparts,
+                        std::ref(parts[t]), scale, period, std::cref(destination),
+                        std::cref(recepteur));
     }
     for (std::thread& f : fils) f.join();
   }

@@ -8,6 +8,7 @@
 
 #include "engine/complexe.h"
 #include "engine/message_moteur.h"
+#include "fft/fft_cache.h"
 
 // Continuous wavelet transform by convolution in Fourier space: one forward
 // FFT of the mean-removed, zero-padded signal, then per scale the product
@@ -18,11 +19,13 @@ inline constexpr int32_t kCapaciteWavelet = 120000;
 
 // The normalised spectrum of the padded signal that a transform leaves
 // behind: Spectre[1..npad] (sized 1..kCapaciteWavelet, the rest 0) and the
-// range of its modulus.
+// range of its modulus; and the FFT plan of that length, which the next
+// transform of the same length takes again.
 struct SpectreWavelet {
   std::vector<Complexe> Spectre;
   float SpectreMin = 0.0f;
   float SpectreMax = 0.0f;
+  FftCache plans;
 };
 
 // Wavelet coefficients W(i, j), time i = 1..NI, scale j = 1..NJ, every

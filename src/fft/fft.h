@@ -2,19 +2,55 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/complexe.h"
 
 // The program's only Fourier transform: self-sorting mixed-radix complex FFT
 // of any length n >= 1, single precision, unscaled in both directions.
 //
+// FftInit makes the plan of a length: its factors and its twiddle table. The
+// transforms only read a plan, so one plan serves any number of transforms,
+// from any number of threads at once, each with its own data and scratch.
 // Positions are 1-based: data[1..n] are transformed and no other element of
-// `data` is touched (data[0] is storage that is never used). `work` holds at
-// least 4n + 16 floats, work[1..4n+15] laid out as scratch (1..2n), twiddle
-// table (2n+1..4n) and factor record (4n+1: n, 4n+2: nf, then the factors).
-void FftInit(int32_t n, std::span<float> work);
-void FftForward(int32_t n, std::span<Complexe> data, std::span<float> work);
-void FftBackward(int32_t n, std::span<Complexe> data, std::span<float> work);
+// `data` is touched (data[0] is storage that is never used). Every span is
+// checked against the plan's length: a span too short throws
+// std::length_error before anything is written.
+
+// The longest length transformed: the passes address the 2n floats of the
+// data and of the scratch area with Long positions.
+inline constexpr int32_t kFftLongueurMax = INT32_MAX / 2;
+
+class FftPlan {
+ public:
+  int32_t N() const { return n_; }
+  // The factors in the order in which the passes apply them (FftFactorize);
+  // none for n = 1.
+  const std::vector<int32_t>& Facteurs() const { return facteurs_; }
+  // For each factor p (with l1 the product of the factors before it and
+  // ido = n / (l1 p)) and j = 1..p-1, ido pairs (cos, sin)(f·j·l1·2π/n),
+  // f = 0..ido-1, block after block, then one pair that no pass reads: 2n
+  // floats (none for n = 1). For p > 5 the f = 0 pair of each j holds the
+  // root (cos, sin)(2πj/p) that the odd pass needs.
+  const std::vector<float>& Twiddles() const { return twiddles_; }
+  // The floats of scratch space that a transform needs: 2n.
+  size_t TailleBrouillon() const { return 2 * static_cast<size_t>(n_); }
+
+ private:
+  friend FftPlan FftInit(int32_t n);
+  int32_t n_ = 1;
+  std::vector<int32_t> facteurs_;
+  std::vector<float> twiddles_;
+};
+
+// The plan of the length n; std::length_error when n is not in
+// 1..kFftLongueurMax.
+FftPlan FftInit(int32_t n);
+
+// data[1..n] replaced by its transform, n = plan.N(); `scratch` holds at
+// least plan.TailleBrouillon() floats, whose contents are undefined after.
+void FftForward(const FftPlan& plan, std::span<Complexe> data, std::span<float> scratch);
+void FftBackward(const FftPlan& plan, std::span<Complexe> data, std::span<float> scratch);
 
 // FftBackward of data[1..n] whose elements after position `nonzero` are 0:
 // those are not read (nor need they be written), and the passes skip what
@@ -22,5 +58,5 @@ void FftBackward(int32_t n, std::span<Complexe> data, std::span<float> work);
 // `out` is `data` itself or an array apart from both arguments. data[1..n]
 // serves as work space. The result has the same bits as FftBackward of the
 // zero-padded data.
-void FftBackwardCreux(int32_t n, int32_t nonzero, std::span<Complexe> data, std::span<float> work,
-                      std::span<Complexe> out, int32_t m);
+void FftBackwardCreux(const FftPlan& plan, int32_t nonzero, std::span<Complexe> data,
+                      std::span<float> scratch, std::span<Complexe> out, int32_t m);

@@ -290,7 +290,7 @@ bool HasPow2Path() {
 }
 
 template <bool kForward>
-void TransformPow2(int32_t n, int32_t nf, const float* factors, float* x, float* ch,
+void TransformPow2(int32_t n, int32_t nf, const int32_t* factors, float* x, float* ch,
                    const float* wa, int64_t lv, float* dst, int64_t m) {
   // Up to 4096 points the first two factors run as one pass, and so do the
   // last two when at least two factors follow the first pass. On longer
@@ -300,7 +300,7 @@ void TransformPow2(int32_t n, int32_t nf, const float* factors, float* x, float*
   // The last pass reads the scratch area and writes the data; going back
   // from there, the first pass writes the scratch area when the pass count
   // is even and works in place otherwise.
-  const bool leading_two = factors[0] < 3.0f;
+  const bool leading_two = factors[0] == 2;
   const bool short_length = n <= 4096;
   const bool merged = nf >= 3 && (leading_two || short_length);
   const int32_t after_first = merged ? nf - 2 : nf - 1;
@@ -372,14 +372,14 @@ bool HasPow2Path() {
 }
 
 template <bool kForward>
-void TransformPow2(int32_t, int32_t, const float*, float*, float*, const float*, int64_t, float*,
+void TransformPow2(int32_t, int32_t, const int32_t*, float*, float*, const float*, int64_t, float*,
                    int64_t) {}
 
 #endif
 
-template void TransformPow2<true>(int32_t, int32_t, const float*, float*, float*, const float*,
+template void TransformPow2<true>(int32_t, int32_t, const int32_t*, float*, float*, const float*,
                                   int64_t, float*, int64_t);
-template void TransformPow2<false>(int32_t, int32_t, const float*, float*, float*, const float*,
+template void TransformPow2<false>(int32_t, int32_t, const int32_t*, float*, float*, const float*,
                                    int64_t, float*, int64_t);
 
 }  // namespace fft_detail

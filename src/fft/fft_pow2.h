@@ -9,7 +9,7 @@ namespace fft_detail {
 bool HasPow2Path();
 
 // The whole transform of a length n = 2^e >= 16 with its factors as the
-// record stores them (a leading 2, then 4s). The passes between the first
+// plan holds them (a leading 2, then 4s). The passes between the first
 // and the last keep their values in blocks of four complex values stored as
 // four real parts then four imaginary parts; the first pass reads the
 // interleaved data `x` and the last writes the first m values of the result,
@@ -19,7 +19,7 @@ bool HasPow2Path();
 // 0, and the passes skip what only zeros feed. The result has the same bits
 // as the transform of the zero-padded data. x is work space throughout.
 template <bool kForward>
-void TransformPow2(int32_t n, int32_t nf, const float* factors, float* x, float* ch,
+void TransformPow2(int32_t n, int32_t nf, const int32_t* factors, float* x, float* ch,
                    const float* wa, int64_t lv, float* dst, int64_t m);
 
 }  // namespace fft_detail

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/complexes_et_divers.h"
+#include "engine/message_moteur.h"
 #include "engine/run_error.h"
 #include "fft/fft.h"
 #include "workbench/reechantillonnage.h"
@@ -32,9 +33,9 @@ void CalculeSpectre(WorkbenchState& etat) {
   std::vector<Complexe> spectre(static_cast<size_t>(nfft) + 1);
   for (int32_t i = 1; i <= l; ++i) spectre[i].Re = static_cast<float>(second[i] - moyenne);
 
-  std::vector<float> work(4 * static_cast<size_t>(nfft) + 16);
-  FftInit(nfft, work);
-  FftForward(nfft, spectre, work);
+  const FftPlan plan = FftInit(nfft);
+  std::vector<float> brouillon(plan.TailleBrouillon());
+  FftForward(plan, spectre, brouillon);
 
   float mini = 0.0f;
   float maxi = 0.0f;
@@ -50,7 +51,13 @@ void CalculeSpectre(WorkbenchState& etat) {
   etat.SpectreMax = maxi;
 }
 
-void SpectreSelection(WorkbenchState& etat) {
+MessageSpectre MessageSpectreTropLong() {
+  return {kMessageCapacite, kTitreFourier};
+}
+
+std::optional<MessageSpectre> SpectreSelection(WorkbenchState& etat) {
+  const int64_t l = int64_t{etat.I2} - etat.I1 + 1;
+  if (l >= kFftLongueurMax || LongueurFFT(l) > kFftLongueurMax) return MessageSpectreTropLong();
   SignalSecondaire second = Lire_Data_Second(etat.SignalLu, etat.I1, etat.I2, 1, etat.Moyenne);
   etat.SignalSecond = std::move(second.SignalSecond);
   etat.NSecond = second.NSecond;
@@ -59,15 +66,18 @@ void SpectreSelection(WorkbenchState& etat) {
     etat.SecondMax = second.SecondMax;
   }
   CalculeSpectre(etat);
+  return std::nullopt;
 }
 
 ResultatSpectre Fourrier(WorkbenchState& etat, float dt, Surface& surface) {
-  if (!DtValide(dt)) {
+  std::optional<MessageSpectre> refus;
+  if (!DtValide(dt)) refus = MessageDtIncorrect();
+  if (!refus) refus = SpectreSelection(etat);
+  if (refus) {
     ResultatSpectre r;
     r.issue = IssueSpectre::Refuse;
-    r.message = MessageDtIncorrect();
+    r.message = *refus;
     return r;
   }
-  SpectreSelection(etat);
   return DessineFFT(surface, etat, dt);
 }

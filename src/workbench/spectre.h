@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/surface.h"
 #include "workbench/spectre_dessin.h"
@@ -24,9 +25,16 @@ int32_t LongueurFFT(int64_t l);
 // Steps 2 to 4 on SignalSecond(1..NSecond).
 void CalculeSpectre(WorkbenchState& etat);
 
-// Steps 1 to 4: the spectrum of the selection, without its picture.
-void SpectreSelection(WorkbenchState& etat);
+// The refusal of a selection whose padded length is beyond what the FFT
+// transforms (kFftLongueurMax): "Erreur probable: dépassement de capacité",
+// titled "Fourier".
+MessageSpectre MessageSpectreTropLong();
 
-// Every step, with dt the value of Text5. An invalid dt is refused before
-// anything changes.
+// Steps 1 to 4: the spectrum of the selection, without its picture. A
+// selection too long for the FFT is refused with MessageSpectreTropLong()
+// before anything is read, allocated or changed.
+[[nodiscard]] std::optional<MessageSpectre> SpectreSelection(WorkbenchState& etat);
+
+// Every step, with dt the value of Text5. An invalid dt, or a selection too
+// long, is refused before anything changes.
 ResultatSpectre Fourrier(WorkbenchState& etat, float dt, Surface& surface);

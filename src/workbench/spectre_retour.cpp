@@ -21,9 +21,9 @@ void BackFft(WorkbenchState& etat, double d) {
       std::clamp(VersLong(static_cast<double>(std::max<int64_t>(l, 0)) / d), 0, n);
 
   if (n >= 1) {
-    std::vector<float> work(4 * static_cast<size_t>(n) + 16);
-    FftInit(n, work);
-    FftBackward(n, etat.Spectre, work);
+    const FftPlan plan = FftInit(n);
+    std::vector<float> brouillon(plan.TailleBrouillon());
+    FftBackward(plan, etat.Spectre, brouillon);
   }
   std::vector<float> second(static_cast<size_t>(compte) + 1);
   for (int32_t i = 1; i <= compte; ++i) second[i] = etat.Spectre[i].Re;

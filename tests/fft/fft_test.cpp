@@ -47,9 +47,9 @@ struct Signal {
   std::vector<Complexe> data;
 };
 
-// A work array of 4n + 16 floats plus three sentinels past its end.
-std::vector<float> MakeWork(int32_t n) {
-  return std::vector<float>(4 * size_t(n) + 19, kSentinel);
+// A scratch area of 2n floats, exactly what a transform may use.
+std::vector<float> MakeScratch(const FftPlan& plan) {
+  return std::vector<float>(plan.TailleBrouillon(), kSentinel);
 }
 
 void FillRandom(Signal& s, uint32_t seed) {
@@ -120,15 +120,12 @@ class FftLengthTest : public ::testing::TestWithParam<int32_t> {
  protected:
   void SetUp() override {
     n_ = GetParam();
-    work_ = MakeWork(n_);
-    FftInit(n_, work_);
-  }
-  // Everything from the twiddle table on, which the transforms only read.
-  std::vector<float> TableAndRecord() const {
-    return {work_.begin() + 2 * size_t(n_) + 1, work_.end()};
+    plan_ = FftInit(n_);
+    scratch_ = MakeScratch(plan_);
   }
   int32_t n_ = 0;
-  std::vector<float> work_;
+  FftPlan plan_;
+  std::vector<float> scratch_;
 };
 
 TEST_P(FftLengthTest, ForwardAndBackwardMatchDirectDft) {
@@ -139,16 +136,16 @@ TEST_P(FftLengthTest, ForwardAndBackwardMatchDirectDft) {
     const std::vector<int32_t> bins = BinsToCheck(n_);
     const auto want = DirectDft(s.data, n_, bins, sign);
     const double norm2 = Norm2(s.data, n_);
-    const std::vector<float> table = TableAndRecord();
+    const FftPlan before = plan_;
     if (sign < 0) {
-      FftForward(n_, s.data, work_);
+      FftForward(plan_, s.data, scratch_);
     } else {
-      FftBackward(n_, s.data, work_);
+      FftBackward(plan_, s.data, scratch_);
     }
     EXPECT_LE(RelativeError(s.data, bins, want, norm2), Tolerance(n_));
     s.ExpectSentinelsIntact();
-    EXPECT_EQ(work_[0], kSentinel);
-    EXPECT_TRUE(TableAndRecord() == table) << "the transform changed the table or record";
+    EXPECT_TRUE(plan_.Twiddles() == before.Twiddles() && plan_.Facteurs() == before.Facteurs())
+        << "the transform changed the plan";
   }
 }
 
@@ -156,8 +153,8 @@ TEST_P(FftLengthTest, BackwardAfterForwardGivesNTimesTheInput) {
   Signal s(n_);
   FillRandom(s, 2000u + n_);
   const std::vector<Complexe> input = s.data;
-  FftForward(n_, s.data, work_);
-  FftBackward(n_, s.data, work_);
+  FftForward(plan_, s.data, scratch_);
+  FftBackward(plan_, s.data, scratch_);
   double err2 = 0.0;
   for (int32_t k = 1; k <= n_; ++k) {
     err2 += std::norm(std::complex<double>(s.data[k].Re, s.data[k].Im) -
@@ -173,7 +170,7 @@ TEST_P(FftLengthTest, ClosedFormInputs) {
     SCOPED_TRACE("unit impulse gives all ones");
     Signal s(n_);
     s.data[1] = {1.0f, 0.0f};
-    FftForward(n_, s.data, work_);
+    FftForward(plan_, s.data, scratch_);
     for (int32_t j = 1; j <= n_; ++j) {
       ASSERT_NEAR(s.data[j].Re, 1.0, tol) << "bin " << j;
       ASSERT_NEAR(s.data[j].Im, 0.0, tol) << "bin " << j;
@@ -184,7 +181,7 @@ TEST_P(FftLengthTest, ClosedFormInputs) {
     SCOPED_TRACE("constant gives n at position 1");
     Signal s(n_);
     for (int32_t k = 1; k <= n_; ++k) s.data[k] = {1.0f, 0.0f};
-    FftForward(n_, s.data, work_);
+    FftForward(plan_, s.data, scratch_);
     for (int32_t j = 1; j <= n_; ++j) {
       ASSERT_NEAR(s.data[j].Re, j == 1 ? n_ : 0.0, tol * n_) << "bin " << j;
       ASSERT_NEAR(s.data[j].Im, 0.0, tol * n_) << "bin " << j;
@@ -197,7 +194,7 @@ TEST_P(FftLengthTest, ClosedFormInputs) {
       const double a = 2.0 * kPi * (k - 1) / n_;
       s.data[k] = {float(std::cos(a)), float(std::sin(a))};
     }
-    FftForward(n_, s.data, work_);
+    FftForward(plan_, s.data, scratch_);
     const int32_t peak = n_ == 1 ? 1 : 2;
     for (int32_t j = 1; j <= n_; ++j) {
       ASSERT_NEAR(s.data[j].Re, j == peak ? n_ : 0.0, tol * n_) << "bin " << j;
@@ -206,23 +203,19 @@ TEST_P(FftLengthTest, ClosedFormInputs) {
   }
 }
 
-// The record and the twiddle table, checked against their closed forms.
-TEST_P(FftLengthTest, InitFillsRecordAndTwiddleTable) {
+// The factors and the twiddle table, checked against their closed forms.
+TEST_P(FftLengthTest, InitFillsFactorsAndTwiddleTable) {
+  EXPECT_EQ(plan_.N(), n_);
   if (n_ == 1) {
-    EXPECT_THAT(work_, ::testing::Each(kSentinel)) << "nothing to prepare for n = 1";
+    EXPECT_TRUE(plan_.Facteurs().empty() && plan_.Twiddles().empty())
+        << "nothing to prepare for n = 1";
     return;
   }
   const std::vector<int32_t> factors = FftFactorize(n_);
   const size_t n = n_;
-  EXPECT_EQ(work_[4 * n + 1], float(n_));
-  ASSERT_EQ(work_[4 * n + 2], float(factors.size()));
-  for (size_t f = 0; f < factors.size(); ++f) EXPECT_EQ(work_[4 * n + 3 + f], float(factors[f]));
-  // Init touches neither the scratch area nor anything past the record.
-  for (size_t pos = 0; pos <= 2 * n; ++pos) ASSERT_EQ(work_[pos], kSentinel) << "position " << pos;
-  for (size_t pos = 4 * n + 3 + factors.size(); pos < work_.size(); ++pos) {
-    ASSERT_EQ(work_[pos], kSentinel) << "position " << pos;
-  }
-  const float* wa = &work_[2 * n + 1];
+  EXPECT_THAT(plan_.Facteurs(), ElementsAreArray(factors));
+  ASSERT_EQ(plan_.Twiddles().size(), 2 * n);
+  const float* wa = plan_.Twiddles().data();
   int64_t l1 = 1;
   size_t pair = 0;
   for (const int32_t p : factors) {
@@ -272,37 +265,35 @@ TEST(FftFactorizeTest, OrderPutsTwoFirstThenTrialOrder) {
 }
 
 TEST(FftLengthOneTest, LengthOneIsIdentity) {
-  std::vector<float> work(20, kSentinel);
-  FftInit(1, work);
-  EXPECT_THAT(work, ::testing::Each(kSentinel));
+  const FftPlan plan = FftInit(1);
+  std::vector<float> scratch = MakeScratch(plan);
   Signal s(1);
   s.data[1] = {0.25f, -3.5f};
-  FftForward(1, s.data, work);
+  FftForward(plan, s.data, scratch);
   EXPECT_EQ(s.data[1].Re, 0.25f);
   EXPECT_EQ(s.data[1].Im, -3.5f);
-  FftBackward(1, s.data, work);
+  FftBackward(plan, s.data, scratch);
   EXPECT_EQ(s.data[1].Re, 0.25f);
   EXPECT_EQ(s.data[1].Im, -3.5f);
   s.ExpectSentinelsIntact();
-  EXPECT_THAT(work, ::testing::Each(kSentinel));
+  EXPECT_THAT(scratch, ::testing::Each(kSentinel));
 }
 
-// One work array serves any number of transforms of its length, and several
-// arrays of different lengths do not interfere.
-TEST(FftReuseTest, SameWorkArrayServesRepeatedTransforms) {
+// One plan serves any number of transforms of its length, and several plans
+// of different lengths do not interfere.
+TEST(FftReuseTest, SamePlanServesRepeatedTransforms) {
   const int32_t n = 120;
-  std::vector<float> work = MakeWork(n);
-  std::vector<float> other = MakeWork(1000);
-  FftInit(n, work);
-  FftInit(1000, other);
+  const FftPlan plan = FftInit(n);
+  const FftPlan other = FftInit(1000);
+  std::vector<float> scratch = MakeScratch(other);
   Signal first(n);
   FillRandom(first, 5);
   Signal second = first;
-  FftForward(n, first.data, work);
+  FftForward(plan, first.data, scratch);
   Signal unrelated(1000);
   FillRandom(unrelated, 6);
-  FftForward(1000, unrelated.data, other);
-  FftForward(n, second.data, work);
+  FftForward(other, unrelated.data, scratch);
+  FftForward(plan, second.data, scratch);
   for (int32_t j = 1; j <= n; ++j) {
     EXPECT_EQ(first.data[j].Re, second.data[j].Re);
     EXPECT_EQ(first.data[j].Im, second.data[j].Im);
@@ -331,8 +322,8 @@ TEST(FftBackwardCreuxTest, SameBitsAsTheFullTransformOfPaddedData) {
   };
   for (const Cas& c : cases) {
     const int32_t n = c.n;
-    std::vector<float> work = MakeWork(n);
-    FftInit(n, work);
+    const FftPlan plan = FftInit(n);
+    std::vector<float> scratch = MakeScratch(plan);
     for (const int32_t nonzero : c.nonzero) {
       for (const bool zeros : {false, true}) {
         // Values, or zeros of both signs only: then every result is a zero
@@ -351,13 +342,13 @@ TEST(FftBackwardCreuxTest, SameBitsAsTheFullTransformOfPaddedData) {
           full.data[k] = {};
           sparse.data[k] = {std::nanf(""), 1e30f};
         }
-        FftBackward(n, full.data, work);
+        FftBackward(plan, full.data, scratch);
         for (const int32_t m : {n, n - 1}) {
           for (const bool inPlace : {true, false}) {
             Signal data = sparse;
             Signal apart(n);
             Signal& out = inPlace ? data : apart;
-            FftBackwardCreux(n, nonzero, data.data, work, out.data, m);
+            FftBackwardCreux(plan, nonzero, data.data, scratch, out.data, m);
             for (int32_t k = 1; k <= m; ++k) {
               ASSERT_EQ(std::signbit(out.data[k].Re), std::signbit(full.data[k].Re))
                   << n << " " << nonzero << " " << k;

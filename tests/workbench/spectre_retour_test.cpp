@@ -136,4 +136,23 @@ TEST(BackFft, ReducesTheLengthByTheDivisorRoundedHalvesToEven) {
   }
 }
 
+// 2^21 samples pad to 2^22 points; the divisor 1.3153872 brings them back
+// on 3188646 = 2 3^13 points, a length of 14 factors. One tone on bin 2
+// comes back as the cosine of that length.
+TEST(BackFft, ReturnsOnALengthOfFourteenFactors) {
+  WorkbenchState etat;
+  etat.NFFT = int32_t{1} << 22;
+  etat.Spectre.assign(static_cast<size_t>(etat.NFFT) + 1, Complexe{});
+  etat.Spectre[2] = {0.5f, 0.0f};
+  etat.I1 = 1;
+  etat.I2 = int32_t{1} << 21;
+  BackFft(etat, 1.3153872);
+  const int32_t n = 3188646;
+  ASSERT_EQ(etat.NFFT, n);
+  ASSERT_EQ(etat.NSecond, 1594323);
+  for (const int32_t i : {1, 2, 797081, 1594323}) {
+    EXPECT_NEAR(etat.SignalSecond[i], 0.5 * std::cos(2.0 * M_PI * (i - 1) / n), 1e-5) << i;
+  }
+}
+
 }  // namespace

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <vector>
 
 #include "engine/run_error.h"
+#include "fft/fft.h"
 #include "workbench/spectre_dessin.h"
 
 namespace {
@@ -148,6 +150,30 @@ TEST(Fourrier, TakesTheFullRateSelectionAndPadsItToThePowerOfTwoAbove) {
     EXPECT_EQ(etat.NFFT, c.nfft);
     EXPECT_EQ(s.traits.size(), static_cast<size_t>(c.nfft / 2)) << "one point per plotted element";
   }
+}
+
+// A selection whose padded length is beyond the FFT's (2^29 values pad to
+// 2^30) is refused before its values are read: nothing changes. One value
+// fewer pads to 2^29, the longest power of two the FFT takes.
+TEST(Fourrier, RefusesASelectionTooLongForTheFftAndChangesNothing) {
+  WorkbenchState etat = EtatAvecSignal(Aleatoire(10, 5));
+  etat.I1 = 1;
+  etat.I2 = int32_t{1} << 29;
+  const WorkbenchState avant = etat;
+  const std::optional<MessageSpectre> refus = SpectreSelection(etat);
+  ASSERT_TRUE(refus.has_value());
+  EXPECT_EQ(refus->message, "Erreur probable: dépassement de capacité");
+  EXPECT_EQ(refus->titre, "Fourier");
+  SurfaceEnregistree s;
+  const ResultatSpectre r = Fourrier(etat, 0.001f, s);
+  EXPECT_EQ(r.issue, IssueSpectre::Refuse);
+  EXPECT_EQ(r.message, *refus);
+  EXPECT_EQ(etat.NFFT, avant.NFFT);
+  EXPECT_EQ(etat.NSecond, avant.NSecond);
+  EXPECT_EQ(etat.Spectre.size(), avant.Spectre.size());
+  EXPECT_EQ(etat.SignalSecond.size(), avant.SignalSecond.size());
+  EXPECT_TRUE(s.traits.empty());
+  EXPECT_LE(LongueurFFT((int64_t{1} << 29) - 1), kFftLongueurMax);
 }
 
 // A sine of frequency k / (Dt NFFT) peaks in Spectre(k + 1), drawn at

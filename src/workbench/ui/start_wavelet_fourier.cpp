@@ -53,10 +53,19 @@ void StartWavelet::Fourrier_Click() {
   Fourrier->hide();
   Windows->setEnabled(false);
   platform_.desktop.ProcessPendingEvents();
+  ResultatSpectre r;
   {
     BusyScope occupe(platform_.desktop);
-    const ResultatSpectre r = ::Fourrier(etat_, dt, Picture1->surface());
+    r = ::Fourrier(etat_, dt, Picture1->surface());
     if (r.issue == IssueSpectre::Plat) DessineFFTPlat(Picture1->surface(), etat_, dt);
+  }
+  if (r.issue == IssueSpectre::Refuse) {
+    // A selection too long for the FFT: the window stays as it was.
+    etat_.SpectreAffiche = false;
+    Fourrier->show();
+    Windows->setEnabled(true);
+    Montrer(r.message);
+    return;
   }
   Picture1->SetOverlayVisible(1, false);
   Picture1->SetOverlayVisible(2, false);
