@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/complexe.h"
 #include "fft/fft.h"
+#include "foundation/complexe.h"
 
 namespace {
 

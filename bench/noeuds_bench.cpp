@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/complexe.h"
 #include "engine/ecriture_directe.h"
 #include "engine/grille.h"
 #include "engine/noeuds_noyaux.h"
+#include "foundation/complexe.h"
 #include "releve.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "dialogs/colour_scale.h"
-#include "engine/complexe.h"
+#include "foundation/complexe.h"
 #include "platform/image_surface.h"
 #include "plot/tracemollier.h"
 

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "engine/analyse.h"
-#include "engine/complexe.h"
 #include "engine/wavelet.h"
 #include "fft/fft.h"
+#include "foundation/complexe.h"
 #include "releve.h"
 
 namespace {

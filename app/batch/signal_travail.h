@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/complexe.h"
 #include "engine/message_moteur.h"
+#include "foundation/complexe.h"
 #include "options.h"
 #include "workbench/workbench_state.h"
 

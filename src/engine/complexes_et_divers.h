@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/complexe.h"
+#include "foundation/complexe.h"
 
 // ComplexesEtDivers: value-level operations shared by the wavelet engine and
 // the workbench. Every result is a Single; intermediate products and sums are

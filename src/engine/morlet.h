@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/complexe.h"
+#include "foundation/complexe.h"
 
 // The Morlet daughter on the positive half of the wavenumbers:
 // daughter[i] = norm exp(e), e = -(x - k0)^2 / 2, x = scale k[i], for

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/complexe.h"
+#include "foundation/complexe.h"
 
 // 180/pi of the program's pi, in double.
 inline constexpr double kDegresParRadian = 180.0 / static_cast<double>(3.14159274f);

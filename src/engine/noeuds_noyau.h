@@ -17,9 +17,9 @@
 #include <cfloat>
 #include <cstdint>
 
-#include "engine/complexe.h"
 #include "engine/complexes_et_divers.h"
 #include "engine/noeuds.h"
+#include "foundation/complexe.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/complexe.h"
+#include "foundation/complexe.h"
 
 // The kernels behind VariablesNoeuds, one per instruction set. Each computes
 // the node variables of w[0..count) into puissance, amplitude and phase

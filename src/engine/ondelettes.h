@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/complexe.h"
+#include "foundation/complexe.h"
 
 // The mother wavelets, in the order of the main window's list.
 enum class Ondelette : int32_t { Morlet = 0, Paul = 1, Gauss = 2 };

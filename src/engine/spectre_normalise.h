@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/complexe.h"
+#include "foundation/complexe.h"
 
 // S[k] = CDivReel(S[k], npad) for k = 1..npad, min and max the range of
 // CModule(S[k]) (both set from k = 1), with the values of that

@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/complexe.h"
 #include "engine/message_moteur.h"
 #include "fft/fft_cache.h"
+#include "foundation/complexe.h"
 
 // Continuous wavelet transform by convolution in Fourier space: one forward
 // FFT of the mean-removed, zero-padded signal, then per scale the product

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/complexe.h"
+#include "foundation/complexe.h"
 
 // The program's only Fourier transform: self-sorting mixed-radix complex FFT
 // of any length n >= 1, single precision, unscaled in both directions.

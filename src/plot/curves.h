@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/complexe.h"
+#include "foundation/complexe.h"
 #include "platform/surface.h"
 #include "plot/plot_model.h"
 

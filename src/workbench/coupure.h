@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/complexe.h"
+#include "foundation/complexe.h"
 #include "workbench/filtre_cb_ecriture.h"
 #include "workbench/spectre_message.h"
 #include "workbench/workbench_state.h"

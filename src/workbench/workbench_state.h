@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/complexe.h"
+#include "foundation/complexe.h"
 #include "wav/caract_wave.h"
 
 // The workbench state: one signal at a time, from its loading to the working

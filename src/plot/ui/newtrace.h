@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "dialogs/ui/choix_couleurs.h"
-#include "engine/complexe.h"
 #include "engine/grille.h"
+#include "foundation/complexe.h"
 #include "platform/services.h"
 #include "plot/colour_scale_state.h"
 #include "plot/curves.h"
