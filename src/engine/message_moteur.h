@@ -20,5 +20,7 @@ inline constexpr const char* kMessageNpad =
     "**WAVELET: 'npad' must be greater than or equal to 'n' ";
 // A run-time error inside the transform.
 inline constexpr const char* kMessageCapacite = "Erreur probable: dépassement de capacité";
+// A padded signal too long to be held in memory or transformed.
+inline constexpr const char* kMessageMemoire = "Mémoire insuffisante: signal trop long";
 // A run-time error inside the analysis run.
 inline constexpr const char* kMessageErreurAnalyse = "ERREUR ! ";

@@ -66,55 +66,81 @@ int32_t DaughterWaveletEtendue(int32_t n, float dt, int32_t mother, float& param
       daughter.size() < static_cast<size_t>(n) + 1) {
     throw RunError(RunErrorKind::BadIndex, "Subscript out of range");
   }
+  const FilleEchelle f = PrepareFille(dt, mother, param, scale);
+  // The DOG daughter covers both halves.
+  const int32_t count = mother == 2 ? n : n / 2 + 1;
+  const int32_t last = ValeursFille(f, k, count, daughter, false);
+  period = f.period;
+  coi = f.coi;
+  return last;
+}
+
+FilleEchelle PrepareFille(float dt, int32_t mother, float& param, float scale) {
+  if (mother < 0 || mother > 2) {
+    throw RunError(RunErrorKind::InvalidArgument, "Invalid procedure call");
+  }
   if (param < 0.0f) param = kOndelettes[static_cast<size_t>(mother)].parametreDefaut;
   if (dt == 0.0f) throw RunError(RunErrorKind::DivisionByZero, "Division by zero");
 
+  FilleEchelle f;
+  f.mother = mother;
+  f.scale = scale;
   const float A = VersSingle(std::sqrt(2.0 * kPi * scale / dt));
-  const int32_t half = n / 2 + 1;
-  int32_t last = half;
   float F;
-
   if (mother == 0) {
-    const float k0 = param;
-    const float norm = VersSingle(std::pow(static_cast<double>(kPi), -0.25) * A);
+    f.k0 = param;
+    f.norm = VersSingle(std::pow(static_cast<double>(kPi), -0.25) * A);
     // Past the peak (x > k0) the exponent only decreases; once it is so low
     // that norm exp(e) rounds to 0 in Single, every later value is 0.
-    double zero = -std::numeric_limits<double>::infinity();
-    if (norm > 0.0f) zero = -150.0 * std::log(2.0) - std::log(static_cast<double>(norm)) - 1.0;
-    last = MorletDemi(norm, k0, scale, k, half, zero, daughter);
-    F = VersSingle(4.0 * kPi / (k0 + std::sqrt(2.0 + static_cast<double>(k0) * k0)));
-    coi = VersSingle(F / std::sqrt(2.0));
+    f.zero = -std::numeric_limits<double>::infinity();
+    if (f.norm > 0.0f) {
+      f.zero = -150.0 * std::log(2.0) - std::log(static_cast<double>(f.norm)) - 1.0;
+    }
+    F = VersSingle(4.0 * kPi / (f.k0 + std::sqrt(2.0 + static_cast<double>(f.k0) * f.k0)));
+    f.coi = VersSingle(F / std::sqrt(2.0));
   } else if (mother == 1) {
-    const int32_t m = FixLong(param);
-    const int32_t produit = MulLong(m, Factorielle(SubLong(MulLong(2, m), 1)));
+    f.m = FixLong(param);
+    const int32_t produit = MulLong(f.m, Factorielle(SubLong(MulLong(2, f.m), 1)));
     if (produit == 0) throw RunError(RunErrorKind::DivisionByZero, "Division by zero");
-    const float norm = VersSingle(A * std::pow(2.0, m) / std::sqrt(static_cast<double>(produit)));
-    for (int32_t i = 1; i <= half; ++i) {
-      float x = Produit(scale, k[i]);
-      float e = Verifie(-x);
-      daughter[i] = Complexe{
-          VersSingle(norm * std::pow(static_cast<double>(x), m) * std::exp(static_cast<double>(e))),
-          0.0f};
-    }
-    F = VersSingle(4.0 * kPi / (2.0 * m + 1.0));
-    coi = VersSingle(F * std::sqrt(2.0));
+    f.norm = VersSingle(A * std::pow(2.0, f.m) / std::sqrt(static_cast<double>(produit)));
+    F = VersSingle(4.0 * kPi / (2.0 * f.m + 1.0));
+    f.coi = VersSingle(F * std::sqrt(2.0));
   } else {
-    const int32_t m = FixLong(param);
-    const float g = FGamma(static_cast<float>(m) + 0.5f);
+    f.m = FixLong(param);
+    const float g = FGamma(static_cast<float>(f.m) + 0.5f);
     if (g == 0.0f) throw RunError(RunErrorKind::DivisionByZero, "Division by zero");
-    float norm = VersSingle(A * std::sqrt(1.0 / g));
-    norm = VersSingle(-static_cast<double>(norm) * CReel(CPuissance(Complexe{0.0f, 1.0f}, m)));
-    for (int32_t i = 1; i <= n; ++i) {
-      float x = Produit(scale, k[i]);
-      float e = VersSingle(-(static_cast<double>(x) * x) / 2.0);
-      daughter[i] = Complexe{
-          VersSingle(norm * std::pow(static_cast<double>(x), m) * std::exp(static_cast<double>(e))),
-          0.0f};
-    }
-    last = n;
-    F = VersSingle(2.0 * kPi * std::sqrt(2.0 / (2.0 * m + 1.0)));
-    coi = VersSingle(F / std::sqrt(2.0));
+    f.norm = VersSingle(A * std::sqrt(1.0 / g));
+    f.norm =
+        VersSingle(-static_cast<double>(f.norm) * CReel(CPuissance(Complexe{0.0f, 1.0f}, f.m)));
+    F = VersSingle(2.0 * kPi * std::sqrt(2.0 / (2.0 * f.m + 1.0)));
+    f.coi = VersSingle(F / std::sqrt(2.0));
   }
-  period = VersSingle(static_cast<double>(F) * scale);
-  return last;
+  f.period = VersSingle(static_cast<double>(F) * scale);
+  return f;
+}
+
+int32_t ValeursFille(const FilleEchelle& f, std::span<const float> k, int32_t count,
+                     std::span<Complexe> daughter, bool coupe) {
+  if (k.size() < static_cast<size_t>(count) + 1 ||
+      daughter.size() < static_cast<size_t>(count) + 1) {
+    throw RunError(RunErrorKind::BadIndex, "Subscript out of range");
+  }
+  if (f.mother == 0) return MorletDemi(f.norm, f.k0, f.scale, k, count, f.zero, daughter);
+  // Paul peaks at x = m, the DOG at |x| = sqrt(m): past it |x| only grows
+  // along the run and the value only shrinks.
+  const double pic = f.mother == 1 ? f.m : std::sqrt(static_cast<double>(std::max(f.m, 0)));
+  for (int32_t i = 1; i <= count; ++i) {
+    const float x = Produit(f.scale, k[i]);
+    double v;
+    if (f.mother == 1) {
+      const float e = Verifie(-x);
+      v = f.norm * std::pow(static_cast<double>(x), f.m) * std::exp(static_cast<double>(e));
+    } else {
+      const float e = VersSingle(-(static_cast<double>(x) * x) / 2.0);
+      v = f.norm * std::pow(static_cast<double>(x), f.m) * std::exp(static_cast<double>(e));
+    }
+    daughter[i] = Complexe{VersSingle(v), 0.0f};
+    if (coupe && daughter[i].Re == 0.0f && std::fabs(static_cast<double>(x)) > pic) return i - 1;
+  }
+  return count;
 }

@@ -44,3 +44,30 @@ void DaughterWavelet(int32_t n, float dt, int32_t mother, float& param, float sc
 int32_t DaughterWaveletEtendue(int32_t n, float dt, int32_t mother, float& param, float scale,
                                std::span<const float> k, float& period, float& coi,
                                std::span<Complexe> daughter);
+
+// What DaughterWavelet computes once per scale: the checks, the parameter
+// written back, the norm, the Fourier period and the cone factor (the same
+// failures). `zero` is the exponent below which a Morlet value rounds to 0.
+struct FilleEchelle {
+  int32_t mother = 0;
+  float scale = 0.0f;
+  float norm = 0.0f;
+  float k0 = 0.0f;  // Morlet
+  int32_t m = 0;    // Paul and DOG orders
+  double zero = 0.0;
+  float period = 0.0f;
+  float coi = 0.0f;
+};
+FilleEchelle PrepareFille(float dt, int32_t mother, float& param, float scale);
+
+// The daughter's values, with the same bits as DaughterWavelet's, at any run
+// of wavenumbers of the grid: daughter[i] from k[i], i = 1..count, the run
+// going away from 0 (ascending on the positive half, descending on the
+// negative one). Past the peak, once a value rounds to 0, every later one of
+// the run does too: the values stop there and the last position that can be
+// nonzero is returned; count when they do not stop. Morlet and Paul take
+// wavenumbers >= 0 only. The caller checks the largest wavenumber of the
+// grid with ValeursFille on it alone, since a run that stops does not reach
+// the overflow that it may hold.
+int32_t ValeursFille(const FilleEchelle& f, std::span<const float> k, int32_t count,
+                     std::span<Complexe> daughter, bool coupe);
