@@ -55,6 +55,10 @@ Axe AxeY(PlotModel& m) {
 void CalageLog(const PlotModel& m, Axe a) {
   a.min = static_cast<float>(ExposantBorne(0, a.base, m.MinDe(a.var)));
   a.max = static_cast<float>(ExposantBorne(-1, a.base, m.MaxDe(a.var)));
+  // The corners follow the axis into exponents: a click without drag zooms
+  // towards the second corner, which must be a point of the axis as drawn.
+  a.zoom1 = a.min;
+  a.zoom2 = a.max;
   a.major = 1.0f;
   a.tic = 1.0f;
 }

@@ -20,7 +20,8 @@ float PuisBase(double base, double x);
 int ExposantBorne(int sens, double base, double x);
 
 // Axis ranges from the extents of the axis variable: logarithmic (whole
-// exponents, one tick per exponent; format and zoom corners kept) or linear
+// exponents, one tick per exponent, zoom corners at the range's ends in
+// exponents, format kept) or linear
 // (full range, zoom corners reset, ticks every 2 % and labels every 10 %,
 // default format).
 void CalageLogX(PlotModel& m);

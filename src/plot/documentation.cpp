@@ -1,5 +1,6 @@
 #include "plot/documentation.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/number_format.h"
 #include "engine/number_text.h"
 #include "plot/axis_ticks.h"
+#include "plot/police_lisible.h"
 
 namespace {
 
@@ -54,25 +56,25 @@ void TraceDocMollier(PlotModel& m, Surface& s) {
   const AxisTicks tx = TicksX(m);
   for (double k : tx.steps) s.Line(k, ymin, k, ymin + dy / 150);
   for (double p : tx.minor) s.Line(p, ymin, p, ymin + dy / 150);
-  if (!tx.labelled.empty()) s.SetFont(5, false);
+  if (!tx.labelled.empty()) PoliceLisible(s, 5, false);
   for (const LabelledTick& t : tx.labelled) {
     s.Line(t.position, ymin, t.position, ymin + dy / 50);
     const double w = s.TextWidth(t.label);
     PrintAt(s, t.position - w / 2, ymin - dy / 40, t.label);
   }
-  s.SetFont(10, true);
+  PoliceLisible(s, 10, true);
   PrintAt(s, xmin + dx / 2 - s.TextWidth(m.XTitre) / 2, ymin - dy / 15, m.XTitre);
 
   const AxisTicks ty = TicksY(m);
   for (double p : ty.minor) s.Line(xmin, p, xmin + dx / 150, p);
-  if (!ty.labelled.empty()) s.SetFont(5, false);
+  if (!ty.labelled.empty()) PoliceLisible(s, 5, false);
   for (const LabelledTick& t : ty.labelled) {
     s.Line(xmin, t.position, xmin + dx / 50, t.position);
     const double w = s.TextWidth(t.label);
     const double h = s.TextHeight(t.label);
     PrintAt(s, xmin - 1.1 * w, t.position - h / 2, t.label);
   }
-  s.SetFont(10, true);
+  PoliceLisible(s, 10, true);
   PrintVertical(s, m, xmin - dx / 9, m.YTitre);
 
   if (m.VarCouleur != 0) {
@@ -81,10 +83,10 @@ void TraceDocMollier(PlotModel& m, Surface& s) {
   } else {
     m.TitreReseau = "Réseau(x) d'iso-niveaux";
   }
-  s.SetFont(15, true);
+  PoliceLisible(s, 15, true);
   PrintAt(s, xmin + dx / 2 - s.TextWidth(m.TitreReseau) / 2, ymax + 7 * dy / 85, m.TitreReseau);
 
-  s.SetFont(8, true);
+  PoliceLisible(s, 8, true);
   PrintVertical(s, m, xmax + dx / 20, m.TitreLabo);
 }
 
@@ -100,7 +102,7 @@ void Slegende(const PlotModel& m, const ColourScale& scale, Surface& legend) {
   legend.SetScale(0, 100, 20, -100);
   const double lo = m.MinDe(m.VarCouleur);
   const double hi = m.MaxDe(m.VarCouleur);
-  legend.SetFont(4, false);
+  PoliceLisible(legend, 4, false);
   for (int k = 1; k <= 20; ++k) {
     const double y1 = 5.0 * (k - 1), y2 = 5.0 * k;
     legend.FilledBox(0.5, y1, 4, y2, scale.Niveau(NiveauLegende(k, scale.NbCouleurs)));
@@ -110,12 +112,14 @@ void Slegende(const PlotModel& m, const ColourScale& scale, Surface& legend) {
 }
 
 PositionLegende DeplacementLegende(double x, double y, double legSourisX, double legSourisY,
-                                   double legLeft, double legTop, double dx, double dy) {
-  const double sw = 20, sh = -100;
-  const double fw = 1.35 * dx, fh = -1.35 * dy;
-  const double ddx = (x - legSourisX) / sw * fw / sw;
-  const double ddy = (y - legSourisY) / sh * fh / sh;
-  return {legLeft + ddx, legTop - ddy};
+                                   double legLeft, double legTop, const WorldScale& legende,
+                                   const WorldScale& plot) {
+  // The pointer moves by whole pixels; rounding keeps the box from lagging a
+  // pixel behind where the units' rounding falls just short.
+  const double px = std::round(legende.PixelX(x) - legende.PixelX(legSourisX));
+  const double py = std::round(legende.PixelY(y) - legende.PixelY(legSourisY));
+  return {legLeft + px * plot.width / plot.pixelWidth,
+          legTop + py * plot.height / plot.pixelHeight};
 }
 
 void SaisitLegende(PlotModel& m, double x, double y) {
@@ -125,9 +129,10 @@ void SaisitLegende(PlotModel& m, double x, double y) {
   m.LegTop = m.LegendeTop;
 }
 
-void DeplaceLegende(PlotModel& m, double x, double y) {
+void DeplaceLegende(PlotModel& m, double x, double y, const WorldScale& legende,
+                    const WorldScale& plot) {
   const PositionLegende p =
-      DeplacementLegende(x, y, m.LegSourisX, m.LegSourisY, m.LegLeft, m.LegTop, m.DX, m.DY);
+      DeplacementLegende(x, y, m.LegSourisX, m.LegSourisY, m.LegLeft, m.LegTop, legende, plot);
   m.LegendeLeft = static_cast<float>(p.left);
   m.LegendeTop = static_cast<float>(p.top);
   m.LegLeft = m.LegendeLeft;

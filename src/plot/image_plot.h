@@ -12,7 +12,7 @@ inline constexpr int kHauteurImageDefaut = 657;
 // The colour legend's own box, drawn apart (Slegende) and shown over the
 // picture: its size in pixels, and the pixel of the picture, of world scale
 // s, where its top-left corner goes (LegendeLeft, LegendeTop, as the last
-// redraw placed it or a drag moved it).
+// redraw placed it or a drag moved it), rounded to the nearest pixel.
 inline constexpr int kLegendeLargeur = 80;
 inline constexpr int kLegendeHauteur = 260;
 

@@ -111,7 +111,8 @@ void Initialise(PlotModel& m);
 // initialised afresh for every grid, so nothing of an earlier grid survives.
 void ChargeGrille(PlotModel& m, ::Grille grille, std::vector<std::string> nomVar);
 
-// "Normal": the full extents of both axes; formats and zoom corners stay.
+// "Normal": the full extents of both axes; formats stay, and so do the zoom
+// corners of a linear axis.
 void Normal(PlotModel& m);
 
 // "Isométrique": widens the shorter axis so both span the same world range.

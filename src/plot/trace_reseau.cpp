@@ -1,5 +1,6 @@
 #include "plot/trace_reseau.h"
 
+#include "plot/police_lisible.h"
 #include "plot/traceiso.h"
 
 void TraceReseau(PlotModel& m, int n, Surface& s) {
@@ -15,6 +16,6 @@ void TraceReseau(PlotModel& m, int n, Surface& s) {
   m.IsoPas = m.ReseauPas[n];
   couleur(n, s);
   s.SetDrawWidth(2);
-  s.SetFont(3, false);
+  PoliceLisible(s, 3, false);
   Traceiso(m, s);
 }

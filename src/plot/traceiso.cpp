@@ -76,15 +76,21 @@ class Reseau {
     yMin_ = PuisBase(m.YBase, m.YMin);
     yMax_ = PuisBase(m.YBase, m.YMax);
 
-    const float largeur = m.InjX2[n] - m.InjX1[n];
-    injecteur_ = m.InjPlace[n] == 1 && largeur != 0.0f;
-    injX1_ = m.InjX1[n];
-    injY1_ = m.InjY1[n];
-    injX2_ = m.InjX2[n];
-    injY2_ = m.InjY2[n];
+    // The injector is the straight line the user drew on the picture, so
+    // labels are placed in world units, where it is straight whatever the
+    // axes.
+    xBase_ = m.XBase;
+    yBase_ = m.YBase;
+    injX1_ = LogBase(xBase_, m.InjX1[n]);
+    injY1_ = LogBase(yBase_, m.InjY1[n]);
+    injX2_ = LogBase(xBase_, m.InjX2[n]);
+    injY2_ = LogBase(yBase_, m.InjY2[n]);
+    const float largeur = injX2_ - injX1_;
+    injecteur_ = m.InjPlace[n] == 1 && largeur != 0.0f && std::isfinite(largeur) &&
+                 std::isfinite(injY1_) && std::isfinite(injY2_);
     if (injecteur_) {
-      pente_ = (m.InjY2[n] - m.InjY1[n]) / largeur;
-      origine_ = m.InjY1[n] - pente_ * m.InjX1[n];
+      pente_ = (injY2_ - injY1_) / largeur;
+      origine_ = injY1_ - pente_ * injX1_;
     }
   }
 
@@ -138,19 +144,24 @@ class Reseau {
     return xMin_ <= p.x && p.x <= xMax_ && yMin_ <= p.y && p.y <= yMax_;
   }
 
-  // Where the segment meets the injector, in Singles as the injector is
-  // stored; false when it does not.
-  bool Etiquette(Point a, Point b, Point& e) const {
+  // Where the segment, as drawn, meets the injector, given in data units;
+  // false when it does not.
+  bool Etiquette(Point donneeA, Point donneeB, Point& e) const {
     if (!injecteur_) return false;
+    const Point a{LogBase(xBase_, donneeA.x), LogBase(yBase_, donneeA.y)};
+    const Point b{LogBase(xBase_, donneeB.x), LogBase(yBase_, donneeB.y)};
     const float dx = b.x - a.x;
     const float dy = b.y - a.y;
     const float k = dx * a.y - a.x * dy;
     const float det = pente_ * dx - dy;
     if (det == 0.0f) return false;
-    e.x = (k - dx * origine_) / det;
-    e.y = (pente_ * k - dy * origine_) / det;
-    return Entre(e.x, a.x, b.x) && Entre(e.y, a.y, b.y) && Entre(e.x, injX1_, injX2_) &&
-           Entre(e.y, injY1_, injY2_);
+    const Point w{(k - dx * origine_) / det, (pente_ * k - dy * origine_) / det};
+    if (!(Entre(w.x, a.x, b.x) && Entre(w.y, a.y, b.y) && Entre(w.x, injX1_, injX2_) &&
+          Entre(w.y, injY1_, injY2_))) {
+      return false;
+    }
+    e = {PuisBase(xBase_, w.x), PuisBase(yBase_, w.y)};
+    return true;
   }
 
  private:
@@ -174,8 +185,9 @@ class Reseau {
   std::vector<float> tri_;
   bool dansLOrdre_ = true;
   float xMin_, xMax_, yMin_, yMax_;
+  float xBase_, yBase_;
   bool injecteur_;
-  float injX1_, injY1_, injX2_, injY2_;
+  float injX1_, injY1_, injX2_, injY2_;  // world units
   float pente_ = 0.0f, origine_ = 0.0f;
 };
 

@@ -13,7 +13,9 @@
 // E1-E2, unlabelled). A segment is kept only when both ends lie in the
 // visible window in data units, bounds included. A kept single segment is
 // labelled where it meets the placed, non-vertical injector, if that point
-// lies on both (bounding boxes, bounds included).
+// lies on both (bounding boxes, bounds included). The meeting point is found
+// in world units, where both are the straight lines on the picture, so on a
+// logarithmic axis the labels stand on the line the user drew.
 //
 // An index that does not exist (network, variable) gives no line.
 

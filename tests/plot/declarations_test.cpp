@@ -71,7 +71,8 @@ TEST(Calage, LogarithmicAndLinearRangesFromTheExtents) {
   EXPECT_EQ(m.YMajor, 1);
   EXPECT_EQ(m.YTic, 1);
   EXPECT_EQ(m.YFormat, "0.00E+00");
-  EXPECT_EQ(m.ZoomY1, 7);
+  EXPECT_EQ(m.ZoomY1, -2);  // in exponents, as the axis is drawn
+  EXPECT_EQ(m.ZoomY2, 3);
 
   m.YBase = 10;
   CalageLogY(m);

@@ -1,4 +1,5 @@
 #include "plot/documentation.h"
+#include "plot/police_lisible.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST(Slegende, BoxesAndValuesFromBottomToTop) {
     const auto& t = legend.texts[k - 1];
     EXPECT_EQ(t.x, 4.3);
     EXPECT_EQ(t.y, 5 * k);
-    EXPECT_EQ(t.points, 4);
+    EXPECT_EQ(t.points, kPointsLisibles);  // 4 points raised to the legible floor
     EXPECT_FALSE(t.bold);
   }
   EXPECT_EQ(legend.texts[0].text, "5.00E-01");
@@ -59,22 +60,25 @@ TEST(Slegende, BoxesAndValuesFromBottomToTop) {
   EXPECT_EQ(legend.texts[19].text, "1.00E+01");
 }
 
-TEST(DeplacementLegende, TheBoxMovesWithThePointer) {
-  // Right by 2 legend units and down by 10 on a plot of 100 x 10 world units.
-  const PositionLegende p = DeplacementLegende(12, 40, 10, 50, 3, 7, 100, 10);
-  EXPECT_DOUBLE_EQ(p.left, 3 + 2.0 / 20 * 135 / 20);
-  EXPECT_DOUBLE_EQ(p.top, 7 - (-10.0 / -100) * (-13.5 / -100));
-  const PositionLegende still = DeplacementLegende(10, 50, 10, 50, 3, 7, 100, 10);
+TEST(DeplacementLegende, TheBoxMovesByThePointersPixels) {
+  // A legend of 80 x 260 pixels over a plot of 982 x 657 pixels spanning
+  // 135 x 13.5 world units: 2 legend units right are 8 pixels, 10 down 26.
+  const WorldScale legende{0, 100, 20, -100, 80, 260};
+  const WorldScale plot{-25, 11, 135, -13.5, 982, 657};
+  const PositionLegende p = DeplacementLegende(12, 40, 10, 50, 3, 7, legende, plot);
+  EXPECT_NEAR(p.left, 3 + 8 * 135.0 / 982, 1e-12);
+  EXPECT_NEAR(p.top, 7 - 26 * 13.5 / 657, 1e-12);
+  EXPECT_NEAR(plot.PixelX(p.left) - plot.PixelX(3), 8, 1e-9);
+  EXPECT_NEAR(plot.PixelY(p.top) - plot.PixelY(7), 26, 1e-9);
+  const PositionLegende still = DeplacementLegende(10, 50, 10, 50, 3, 7, legende, plot);
   EXPECT_EQ(still.left, 3);
   EXPECT_EQ(still.top, 7);
 
   PlotModel m;
-  m.DX = 100;
-  m.DY = 10;
   m.LegendeLeft = 3;
   m.LegendeTop = 7;
   SaisitLegende(m, 10, 50);
-  DeplaceLegende(m, 12, 40);
+  DeplaceLegende(m, 12, 40, legende, plot);
   EXPECT_FLOAT_EQ(m.LegendeLeft, static_cast<float>(p.left));
   EXPECT_FLOAT_EQ(m.LegendeTop, static_cast<float>(p.top));
   EXPECT_EQ(m.LegLeft, m.LegendeLeft);
@@ -122,7 +126,7 @@ TEST_F(TraceDoc, FrameTicksAndLabelsInBlack) {
       found = true;
       EXPECT_DOUBLE_EQ(t.x, m.XMin - 1.1 * w);
       EXPECT_DOUBLE_EQ(t.y, -7 - h / 2);
-      EXPECT_EQ(t.points, 5);
+      EXPECT_EQ(t.points, kPointsLisibles);  // 5 points raised to the legible floor
       EXPECT_FALSE(t.bold);
     }
   }

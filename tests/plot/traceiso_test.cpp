@@ -283,7 +283,9 @@ TEST(TraceisoTest, DrawsInWorldUnitsOfALogAxisAndPrintsTheLabelAfterItsLine) {
   m.YMin = 1;
   m.YMax = 2;
   Arithmetique(m, 2.5f, 2.5f, 1);
-  // Slope 4 through (1.5, 1.5): meets y = 2.5 at x = 1.75.
+  // From (1.5, 1.5) to (1.875, 3): straight in world units, where y runs
+  // from log2(1.5) to log2(1.5) + 1, it meets the line at
+  // x = 1.5 + 0.375 log2(2.5 / 1.5).
   Injecteur(m, 1.5f, 1.5f, 1.875f, 3.0f);
   SurfaceDouble s(100, 100, false);
   s.SetForeColor(RGB(255, 0, 0));
@@ -295,7 +297,7 @@ TEST(TraceisoTest, DrawsInWorldUnitsOfALogAxisAndPrintsTheLabelAfterItsLine) {
   EXPECT_DOUBLE_EQ(s.lines[0].x2, 2.0);
   EXPECT_NEAR(s.lines[0].y2, y, 1e-6);
   EXPECT_EQ(s.lines[0].colour, RGB(255, 0, 0));
-  EXPECT_NEAR(s.texts[0].x, 1.75, 1e-6);
+  EXPECT_NEAR(s.texts[0].x, 1.5 + 0.375 * std::log2(2.5 / 1.5), 1e-6);
   EXPECT_NEAR(s.texts[0].y, y, 1e-6);
   EXPECT_EQ(s.texts[0].text, "2.5E+0");
   EXPECT_EQ(s.texts[0].colour, RGB(255, 0, 0));

@@ -1,4 +1,5 @@
 #include "plot/tracemollier.h"
+#include "plot/police_lisible.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST_F(Redraw, WithoutColourMapTheNetworkNamesAreListedInTheirColours) {
   EXPECT_TRUE(first->bold);
   EXPECT_EQ(first->points, 8);
   EXPECT_FALSE(second->bold);
-  EXPECT_EQ(second->points, 3);
+  EXPECT_EQ(second->points, kPointsLisibles);  // 3 points raised to the legible floor
   EXPECT_EQ(m.IsoReseau, 2);
   EXPECT_EQ(m.IsoVar, 6);
   EXPECT_EQ(m.IsoMin, -90);

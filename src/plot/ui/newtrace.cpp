@@ -387,6 +387,9 @@ void Newtrace::PointeurDuMode() {
   } else {
     Picture->unsetCursor();
   }
+  // In zoom mode the legend lets the mouse through to the picture: a drag
+  // zooms wherever it starts, also over the legend.
+  Picture1->setAttribute(Qt::WA_TransparentForMouseEvents, modele_.ModeZoom == 1);
 }
 
 void Newtrace::MontreTraits(const Traits& t) {
@@ -466,6 +469,6 @@ void Newtrace::Picture1_MouseDown(double x, double y) {
 
 void Newtrace::Picture1_MouseMove(double x, double y, Qt::MouseButtons buttons) {
   if (buttons == Qt::NoButton) return;
-  DeplaceLegende(modele_, x, y);
+  DeplaceLegende(modele_, x, y, Picture1->surface().Scale(), Picture->surface().Scale());
   PlaceLegende();
 }

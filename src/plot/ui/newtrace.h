@@ -132,6 +132,8 @@ class Newtrace : public QMainWindow {
   void MontreTraits(const Traits& t);
   // Draws the stored injector of ReseauDoc in the current style and colour.
   void TraceInjecteur();
+  // The pointer of the current mouse mode over the picture, and whether the
+  // legend box takes the mouse (not in zoom mode).
   void PointeurDuMode();
 
   Platform& platform_;

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@
 #include "plot/declarations.h"
 #include "plot/documentation.h"
 #include "plot/souris.h"
+#include "plot/surface_double.h"
+#include "plot/traceiso.h"
+#include "plot/tracemollier.h"
 #include "plot/ui/newtrace_fixture.h"
 
 namespace {
@@ -135,6 +140,52 @@ TEST_F(NewtraceTest, ZoomTakesTheDraggedRectangleEitherWayAndSnapsTheLogAxis) {
   EXPECT_EQ(w->Modele().XMax, 15);
 }
 
+// Right after loading, the second corner is the top-right corner of the
+// frame as drawn (in exponents on the logarithmic Y axis), so a click zooms
+// into the picture the user sees.
+TEST_F(NewtraceTest, AClickWithoutDragAfterLoadingZoomsTowardsTheTopRightOfTheFrame) {
+  w->Zoom->trigger();
+  const QPoint clic = PixelDe(15, -6.5);
+  QTest::mousePress(w->Picture, Qt::LeftButton, Qt::NoModifier, clic);
+  QTest::mouseRelease(w->Picture, Qt::LeftButton, Qt::NoModifier, clic);
+  const PlotModel& m = w->Modele();
+  EXPECT_NEAR(m.XMin, 15, 0.1);
+  EXPECT_EQ(m.XMax, 40);
+  EXPECT_EQ(m.YMin, -7);
+  EXPECT_EQ(m.YMax, -3);  // an exact power of the base snaps one exponent out
+}
+
+// The mouse as the window system delivers it: to whatever widget lies under
+// the pointer.
+TEST_F(NewtraceTest, AZoomDragThatStartsOnTheLegendZooms) {
+  QApplication::setActiveWindow(w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->Legende->trigger();
+  ASSERT_TRUE(w->Picture1->isVisible());
+  const QPoint legende = w->Picture1->pos();
+  w->Zoom->trigger();
+  const QPoint debut = w->Picture1->geometry().center();  // in the picture
+  const QPoint fin = debut + QPoint(300, 200);
+  const double xDebut = w->Picture->WorldX(debut.x()), xFin = w->Picture->WorldX(fin.x());
+  QWindow* fenetre = w->windowHandle();
+  QTest::mousePress(fenetre, Qt::LeftButton, Qt::NoModifier, w->Picture->mapTo(w, debut));
+  QTest::mouseMove(fenetre, w->Picture->mapTo(w, debut + QPoint(150, 100)));
+  QTest::mouseMove(fenetre, w->Picture->mapTo(w, fin));
+  EXPECT_EQ(w->Picture1->pos(), legende);
+  QTest::mouseRelease(fenetre, Qt::LeftButton, Qt::NoModifier, w->Picture->mapTo(w, fin));
+  const PlotModel& m = w->Modele();
+  EXPECT_EQ(m.ModeZoom, 0);
+  EXPECT_NEAR(m.XMin, xDebut, 0.1);
+  EXPECT_NEAR(m.XMax, xFin, 0.1);
+  // Out of zoom mode the legend takes the mouse again.
+  const QPoint prise = w->Picture1->geometry().center();
+  QTest::mousePress(fenetre, Qt::LeftButton, Qt::NoModifier, w->Picture->mapTo(w, prise));
+  QTest::mouseMove(fenetre, w->Picture->mapTo(w, prise + QPoint(5, 5)));
+  QTest::mouseRelease(fenetre, Qt::LeftButton, Qt::NoModifier,
+                      w->Picture->mapTo(w, prise + QPoint(5, 5)));
+  EXPECT_EQ(w->Picture1->geometry().center(), prise + QPoint(5, 5));
+}
+
 TEST_F(NewtraceTest, ClickingTheModeLabelCancelsTheMode) {
   w->Zoom->trigger();
   QTest::mouseClick(w->Label5, Qt::LeftButton);
@@ -178,6 +229,92 @@ TEST_F(NewtraceDocTest, AClickPlacesTheInjectorToTheTopRightCornerOfTheFrame) {
   EXPECT_EQ(m.InjPlace[1], 1);
   EXPECT_EQ(m.ModeDoc, 1);                  // the injector can be placed again
   EXPECT_NE(w->Label2->text(), kZInconnu);  // one network: its variable is read
+}
+
+// On the logarithmic Y axis the labels stand on the straight line the user
+// dragged across the picture.
+TEST_F(NewtraceDocTest, LabelsStandOnTheDraggedInjectorOnALogarithmicAxis) {
+  w->DocumentationChoisie(1);
+  const QPoint debut = PixelDe(3, -6.9), fin = PixelDe(38, -4.3);
+  QTest::mousePress(w->Picture, Qt::LeftButton, Qt::NoModifier, debut);
+  for (int k = 1; k <= 4; ++k) QTest::mouseMove(w->Picture, debut + (fin - debut) * k / 4);
+  QTest::mouseRelease(w->Picture, Qt::LeftButton, Qt::NoModifier, fin);
+  const PlotModel& m = w->Modele();
+  ASSERT_EQ(m.InjPlace[1], 1);
+  ASSERT_TRUE(m.YLog);
+
+  const WorldScale ws = w->Picture->surface().Scale();
+  const QPointF a(debut), b(fin);
+  const QPointF u = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
+  int etiquettes = 0;
+  for (const TraitIso& t : TraitsIso(m)) {
+    if (!t.etiquette) continue;
+    ++etiquettes;
+    const QPointF p(ws.PixelX(LogBase(m.XBase, t.xe)), ws.PixelY(LogBase(m.YBase, t.ye)));
+    const double ecart = std::abs((p - a).x() * u.y() - (p - a).y() * u.x());
+    EXPECT_LT(ecart, 2.0) << "label of level " << t.niveau << " at " << t.xe << ", " << t.ye;
+  }
+  EXPECT_GT(etiquettes, 0);
+}
+
+// Every text of the picture and of the legend box, as the window draws them
+// at its size: ticks, titles, network names, level labels, curve captions
+// and legend values.
+struct TextesDuTrace {
+  std::vector<SurfaceDouble::Texte> plot;
+  std::vector<SurfaceDouble::Texte> legende;
+};
+
+TextesDuTrace Textes(Newtrace& w, const std::vector<float>& signal) {
+  CurveInputs c;
+  c.Signal = signal;
+  c.Nmax = 80;
+  c.Dt = 0.5f;
+  c.SignalMin = -1;
+  c.SignalMax = 1;
+  SurfaceDouble plot(w.Picture->width(), w.Picture->height());
+  SurfaceDouble legende(w.Picture1->width(), w.Picture1->height());
+  PlotModel m = w.Modele();
+  Tracemollier(m, w.Echelle(), c, plot, &legende);
+  return {plot.texts, legende.texts};
+}
+
+double PixelsDeHaut(const SurfaceDouble::Texte& t) {
+  return t.points * 96 / 72;
+}
+
+TEST_F(NewtraceDocTest, EveryTextIsLegibleAndGrowsWithThePicture) {
+  PlotModel& m = w->Modele();
+  m.ReseauFormat[1] = "0.0";
+  m.NbReseaux = 2;
+  m.ReseauVar[2] = 5;
+  m.ReseauMin[2] = 1;
+  m.ReseauMax[2] = 1.5f;
+  m.ReseauPas[2] = 0.1f;
+  m.ReseauProgression[2] = 1;
+  w->DocumentationChoisie(1);
+  QTest::mouseClick(w->Picture, Qt::LeftButton, Qt::NoModifier, PixelDe(3, -6.9));
+  for (int varCouleur : {0, 4}) {
+    SCOPED_TRACE(varCouleur == 0 ? "iso-level networks" : "colour map");
+    m.VarCouleur = varCouleur;
+    w->resize(1000, 720);  // the default size
+    QCoreApplication::processEvents();
+    const TextesDuTrace defaut = Textes(*w, signal);
+    bool etiquette = false;
+    for (const auto* liste : {&defaut.plot, &defaut.legende}) {
+      for (const SurfaceDouble::Texte& t : *liste) {
+        EXPECT_GE(PixelsDeHaut(t), 8.0) << t.text;
+        etiquette |= t.text == "1.5";
+      }
+    }
+    EXPECT_EQ(etiquette, varCouleur == 0);
+
+    w->resize(2 * w->width(), 2 * w->height());
+    QCoreApplication::processEvents();
+    for (const SurfaceDouble::Texte& t : Textes(*w, signal).plot) {
+      EXPECT_GE(PixelsDeHaut(t), 2 * 8.0) << t.text;
+    }
+  }
 }
 
 TEST_F(NewtraceDocTest, NoChosenNetworkOrAColourMapLeavesDocumentationOff) {

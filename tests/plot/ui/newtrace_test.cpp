@@ -54,8 +54,8 @@ TEST_F(NewtraceTest, LegendCommandTogglesTheBoxAndItsCaption) {
   // The box stands at the top-left corner inside the frame.
   const WorldScale ws = w->Picture->surface().Scale();
   const PlotModel& m = w->Modele();
-  EXPECT_EQ(w->Picture1->x(), static_cast<int>(ws.PixelX(m.XMin + 0.05 * m.DX)));
-  EXPECT_EQ(w->Picture1->y(), static_cast<int>(ws.PixelY(m.YMax - 0.05 * m.DY)));
+  EXPECT_EQ(w->Picture1->x(), std::lround(ws.PixelX(m.XMin + 0.05 * m.DX)));
+  EXPECT_EQ(w->Picture1->y(), std::lround(ws.PixelY(m.YMax - 0.05 * m.DY)));
   w->Legende->trigger();
   EXPECT_FALSE(w->Picture1->isVisible());
   EXPECT_EQ(w->Legende->text(), "VoirLegende");
@@ -73,6 +73,22 @@ TEST_F(NewtraceTest, DraggingTheLegendMovesItAndARedrawPutsItBack) {
   EXPECT_NE(moved, start);
   w->Redraw->trigger();
   EXPECT_EQ(w->Picture1->pos(), start);
+}
+
+// Pixel by pixel, as a mouse sends it: each move is seen in the box's own
+// coordinates, which shift with the box.
+TEST_F(NewtraceTest, TheDraggedLegendFollowsThePointer) {
+  w->Legende->trigger();
+  const QPoint start = w->Picture1->pos();
+  const QPoint prise(40, 130);
+  QTest::mousePress(w->Picture1, Qt::LeftButton, Qt::NoModifier, prise);
+  for (int k = 1; k <= 10; ++k) {
+    const QPoint pointeur = start + prise + QPoint(2 * k, k);  // in the picture
+    QTest::mouseMove(w->Picture1, pointeur - w->Picture1->pos());
+  }
+  QTest::mouseRelease(w->Picture1, Qt::LeftButton, Qt::NoModifier,
+                      start + prise + QPoint(20, 10) - w->Picture1->pos());
+  EXPECT_EQ(w->Picture1->pos(), start + QPoint(20, 10));
 }
 
 TEST_F(NewtraceTest, NormalRestoresTheFullViewAndIsometriqueWaitsForLinearAxes) {
