@@ -36,11 +36,17 @@ void TraceSerie(Surface& surface, const float* v1, int32_t n) {
   }
 }
 
+void EchelleSerie(Surface& surface, int32_t n, Plage plage) {
+  const int lignes = surface.Scale().pixelHeight;
+  const double hauteur = static_cast<double>(plage.min) - plage.max;
+  surface.SetScale(1.0, plage.max, n, lignes > 1 ? hauteur * lignes / (lignes - 1) : hauteur);
+}
+
 void DessineSerie(Surface& surface, const std::vector<float>& v, int32_t n, Plage plage) {
   surface.Clear();
   n = std::clamp<int32_t>(n, 0, static_cast<int32_t>(v.size()) - 1);
   if (n < 1) return;
-  surface.SetScale(1.0, plage.max, n, static_cast<double>(plage.min) - plage.max);
+  EchelleSerie(surface, n, plage);
   surface.SetForeColor(RGB(0, 0, 255));
   surface.SetDrawMode(DrawMode::Copy);
   surface.SetDrawWidth(1);

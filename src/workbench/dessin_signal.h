@@ -7,9 +7,15 @@
 #include "workbench/plage.h"
 #include "workbench/workbench_state.h"
 
+// The scale of a series of n samples in a picture: left 1, width n (sample
+// i at x = i), top plage.max, y growing upwards, and a height a little
+// beyond plage.min - plage.max, so that plage.min falls in the picture's last
+// pixel row rather than on the edge just past it: every value of the range is
+// drawn inside the picture.
+void EchelleSerie(Surface& surface, int32_t n, Plage plage);
+
 // Drawing a 1-based series v(1..n) in a picture: the surface is cleared,
-// its scale is left 1, width n, top plage.max, height plage.min - plage.max
-// (y grows upwards, sample i at x = i), and the series is drawn in pure blue,
+// its scale set by EchelleSerie, and the series is drawn in pure blue,
 // plain copy, solid 1-pixel pen, as the segments (i - 1, v(i - 1)) to
 // (i, v(i)). Nothing is drawn for n < 2; n = 0 only clears.
 void DessineSerie(Surface& surface, const std::vector<float>& v, int32_t n, Plage plage);

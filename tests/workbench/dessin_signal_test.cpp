@@ -95,11 +95,15 @@ TEST(DessineSerie, ScaleAndPen) {
   EXPECT_EQ(w.left, 1.0);
   EXPECT_EQ(w.width, 4.0);
   EXPECT_EQ(w.top, 5.0);
-  EXPECT_EQ(w.height, -6.0);
+  // The range reaches down to the last of the 30 rows, not past it.
+  EXPECT_DOUBLE_EQ(w.height, -6.0 * 30 / 29);
+  EXPECT_DOUBLE_EQ(w.PixelY(-1.0), 29);
   EXPECT_EQ(s.ForeColor(), RGB(0, 0, 255));
   EXPECT_EQ(s.lines(), 3);
-  // Sample 3 (x = 3, the top value) is at pixel column 20, row 0.
+  // Sample 3 (x = 3, the top value) is at pixel column 20, row 0; sample 2
+  // (the bottom value) at column 10, in the last row.
   EXPECT_EQ(s.At(20, 0), RGB(0, 0, 255));
+  EXPECT_EQ(s.At(10, 29), RGB(0, 0, 255));
 }
 
 TEST(DessineSerie, NoSampleOnlyClears) {

@@ -12,7 +12,8 @@
 
 WaveView::WaveView(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle("Wave View");
-  Label1 = new QLabel("Label1", this);
+  // Empty until the pointer gives it a read-out.
+  Label1 = new QLabel(this);
   Picture = new PictureBox(this);
   Picture->setMinimumSize(400, 200);
   auto* layout = new QVBoxLayout(this);

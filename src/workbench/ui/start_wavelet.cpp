@@ -146,6 +146,7 @@ void StartWavelet::changeEvent(QEvent* event) {
 }
 
 bool StartWavelet::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FenetreTrace && event->type() == QEvent::WindowActivate) traceActivee_ = true;
   if (event->type() == QEvent::FocusOut) {
     // Only a move of the focus inside the window is a focus loss; the whole
     // window losing the activation is not.
@@ -160,11 +161,11 @@ bool StartWavelet::eventFilter(QObject* watched, QEvent* event) {
 
 void StartWavelet::Form_Activate() {
   // The plot window deletes itself when closed.
-  if (FenetreTrace) FenetreTrace->close();
+  if (FenetreTrace && traceActivee_) FenetreTrace->close();
 }
 
 void StartWavelet::Fin_Click() {
-  Form_Activate();
+  if (FenetreTrace) FenetreTrace->close();
   close();
   QCoreApplication::quit();
 }
@@ -192,6 +193,8 @@ void StartWavelet::Rien() {
   etat_.SpectreAffiche = false;
   FermeFiltre();
   EffaceImage();
+  // With no signal there is nothing under the pointer to read out.
+  Label10->clear();
 }
 
 void StartWavelet::EffaceImage() {
@@ -320,7 +323,7 @@ void StartWavelet::Reset_Click() {
   etat_.CoupureActive = false;
 
   ImageSurface& s = Picture1->surface();
-  s.SetScale(1.0, etat_.LuMax, etat_.Nreel, etat_.LuMin - etat_.LuMax);
+  EchelleSerie(s, etat_.Nreel, {etat_.LuMin, etat_.LuMax});
   if (etat_.Nreel <= 2) {
     // Too short to draw: an empty picture with the scale of the signal.
     Picture1->Refresh();

@@ -104,7 +104,10 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
   const WorkbenchState& Etat() const { return etat_; }
 
   // The plot window (Newtrace) of the last analysis; it is closed whenever
-  // this window becomes active again and when the program ends.
+  // this window becomes active again after the plot window has been active,
+  // and when the program ends. The activation that a closing message box
+  // gives back to this window, before the plot window ever was active, keeps
+  // it.
   QPointer<QWidget> FenetreTrace;
 
   // What the last wavelet analysis left: run parameters, grid, variable
@@ -172,6 +175,8 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
   void BuildControls();
   void BuildMenus();
   void Connect();
+  // The new plot window beside this one, where the screen allows.
+  void PlaceTrace(QWidget& trace) const;
 
   // Procedures of the window.
   void EffaceImage();
@@ -240,4 +245,6 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
   // itself writes back cannot start it again.
   bool dansText7_ = false;
   bool dansText6_ = false;
+  // FenetreTrace has been the active window since it opened.
+  bool traceActivee_ = false;
 };

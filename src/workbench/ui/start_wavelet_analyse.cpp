@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <utility>
 
 #include "dialogs/ui/branche_reglages.h"
+#include "platform/ui/position_fenetre.h"
 #include "plot/ui/newtrace.h"
 #include "workbench/courbes_analyse.h"
 #include "workbench/ui/start_wavelet.h"
@@ -50,9 +52,28 @@ void StartWavelet::Wavelet_Click() {
   trace->Charge(analyse_.grille, analyse_.NomVar, CourbesAnalyse(etat_, analyse_),
                 etat_.NomFichier);
   FenetreTrace = trace;
+  traceActivee_ = false;
+  trace->installEventFilter(this);
+  PlaceTrace(*trace);
   trace->show();
+  trace->activateWindow();
 
   etat_.SpectreAffiche = false;
   etat_.CoupureActive = false;
   setEnabled(true);
+}
+
+// Where the screen has no room beside this window, the plot window goes to
+// the screen's top-left corner: over this window's picture, which is on its
+// left, rather than over its commands, which are on its right and under the
+// picture.
+void StartWavelet::PlaceTrace(QWidget& trace) const {
+  // Not shown yet, the plot window has no frame: it takes this window's.
+  const QMargins cadre(
+      geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+      frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  const QRect place =
+      PlaceACote(frameGeometry(), trace.size().grownBy(cadre),
+                 trace.minimumSizeHint().grownBy(cadre), screen()->availableGeometry());
+  trace.setGeometry(place.marginsRemoved(cadre));
 }

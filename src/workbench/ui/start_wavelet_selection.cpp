@@ -265,7 +265,10 @@ void StartWavelet::Reechantillonne() {
 }
 
 void StartWavelet::DessineSignal() {
-  if (etat_.Nmax < 1 || etat_.NSecond < etat_.Nmax) return;
+  // The window applies to the resampled signal as it was last built: an
+  // edited step changes NSecond to the count it would give, not the array.
+  const auto construits = static_cast<int64_t>(etat_.SignalSecond.size()) - 1;
+  if (etat_.Nmax < 1 || construits < etat_.Nmax) return;
   DiversFiltres(etat_, FenetreChoisie());
   TraceSignal();
 }

@@ -197,6 +197,7 @@ TEST_F(HWaveTest, VoirDrawsTheWaveformAndTheViewClosesItself) {
   WaveView& vue = *dialogue_.View;
   ASSERT_TRUE(vue.isVisible());
   EXPECT_EQ(vue.windowTitle(), "Wave View");
+  EXPECT_EQ(vue.Label1->text(), "");  // no read-out before the pointer moves
   const ImageSurface& image = vue.Picture->surface();
   EXPECT_EQ(image.Scale().width, 40.0);
   EXPECT_EQ(image.Scale().top, 275.0);

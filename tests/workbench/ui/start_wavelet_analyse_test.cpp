@@ -3,6 +3,8 @@
 // interval of the run are kept, and the plot window opens with the grid.
 
 #include <QLineEdit>
+#include <QPointer>
+#include <QWindow>
 #include <cmath>
 #include <numbers>
 
@@ -31,6 +33,26 @@ class DesktopEspion : public RecordingDesktop {
 
  private:
   const std::unique_ptr<StartWavelet>& w_;
+};
+
+// Shows its message as a real box does: the box takes the activation while
+// it is up, and once it is gone the window system gives the activation back
+// to the window that had it, after the command that showed the box has gone
+// on.
+class MessagesEnBoite : public RecordingMessages {
+ public:
+  using MessageService::Show;
+  Reponse Show(const std::string& text, const std::string& title, Icone icon,
+               Boutons buttons) override {
+    QPointer<QWidget> avant = QApplication::activeWindow();
+    {
+      QWidget boite;
+      boite.show();
+      QApplication::setActiveWindow(&boite);
+    }
+    if (avant) avant->windowHandle()->requestActivate();
+    return RecordingMessages::Show(text, title, icon, buttons);
+  }
 };
 
 }  // namespace
@@ -96,6 +118,26 @@ TEST_F(AnalyseTest, AFailedRunShowsItsMessageAndGivesTheWindowBack) {
   EXPECT_EQ(desktop.depth, 0);
   EXPECT_EQ(w->DerniereAnalyse().NomVar, noms);
   EXPECT_TRUE(w->FenetreTrace);
+}
+
+TEST_F(AnalyseTest, AfterAnErrorMessageThePlotWindowStaysOpen) {
+  MessagesEnBoite boites;
+  Platform enBoites{boites, tp.files, tp.colours, desktop, tp.sound, tp.printer};
+  Ouvrir(enBoites);
+  Charger(Ecrire("cosinus.txt", Cosinus(100, 16)));
+  Cliquer(w->Tout);
+  w->Text3->setText("0");
+  Cliquer(w->Wavelet);
+  ASSERT_EQ(boites.shown.size(), 1u);
+  EXPECT_EQ(boites.shown[0].text, "ERREUR ! ");
+  QTest::qWait(50);  // the activations go round
+  ASSERT_TRUE(w->FenetreTrace);
+  EXPECT_TRUE(w->FenetreTrace->isVisible());
+  // Back from the plot window, the workbench closes it as always.
+  QApplication::setActiveWindow(w->FenetreTrace);
+  QTRY_VERIFY(!w->isActiveWindow());
+  QApplication::setActiveWindow(w.get());
+  QTRY_VERIFY(!w->FenetreTrace);
 }
 
 TEST_F(AnalyseTest, ThePlotWindowClosesWhenTheWorkbenchIsActivatedAgain) {

@@ -253,12 +253,48 @@ TEST_F(SelectionTest, ChoosingAWindowTwiceDrawsTheSamePicture) {
   EXPECT_NE(w->Picture1->surface().image(), QImage());
 }
 
+// A step typed after "Totalité" counts fewer resampled values than the
+// working signal holds until "Draw"; a window chosen meanwhile still draws
+// the working signal as it stands.
+TEST_F(SelectionTest, AWindowChosenAfterTheStepIsEditedDrawsTheWorkingSignal) {
+  ChargerIndices(40);
+  Cliquer(w->Tout);
+  Taper(w->Text7, "4");
+  ASSERT_LT(w->Etat().NSecond, w->Etat().Nmax);
+  CliquerOption(w->Hamming);
+  EXPECT_GT(PixelsDessines(), 0);
+  ASSERT_EQ(w->Etat().Nmax, 40);
+  EXPECT_FLOAT_EQ(w->Etat().Signal[21], 1.08f * 21);  // the window's middle
+  Cliquer(w->Draw);
+  EXPECT_EQ(w->Etat().Nmax, 10);
+  EXPECT_GT(PixelsDessines(), 0);
+}
+
+// A step from 0 to 1: the low plateau lies on the bottom of the drawing
+// range, and is drawn in the picture's last row, in the read signal, in the
+// working signal and after Reset alike.
+TEST_F(SelectionTest, TheLowestValuesAreDrawnInsideThePicture) {
+  Charger(MARV_EXAMPLES_DIR "/step.txt");
+  auto encreEnBas = [&] {
+    const QImage& image = w->Picture1->surface().image();
+    int n = 0;
+    for (int x = 0; x < image.width(); ++x)
+      n += image.pixel(x, image.height() - 1) == qRgb(0, 0, 255);
+    return n;
+  };
+  EXPECT_GT(encreEnBas(), kLargeur / 4) << "read signal";
+  Cliquer(w->Tout);
+  EXPECT_GT(encreEnBas(), kLargeur / 4) << "working signal";
+  Cliquer(w->Reset);
+  EXPECT_GT(encreEnBas(), kLargeur / 4) << "after Reset";
+}
+
 TEST_F(SelectionTest, ReadOutShowsSampleTimeAndValue) {
-  // 25 samples from 0 to 100: the 500 columns are twentieths of a sample,
-  // the 200 rows half units.
+  // 25 samples from 0 to 99.5: the 500 columns are twentieths of a sample,
+  // the 200 rows half units (the bottom of the range in the last row).
   std::string s = "0\n";
   for (int i = 0; i < 23; ++i) s += "50\n";
-  Charger(Ecrire("lecture.txt", s + "100\n"));
+  Charger(Ecrire("lecture.txt", s + "99.5\n"));
   w->Text5->setText("0.5");
   const struct {
     double x, y;

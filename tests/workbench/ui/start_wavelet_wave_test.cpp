@@ -45,8 +45,11 @@ TEST_F(WavesTest, AcceptingLoadsTheSeriesLikeATextFile) {
 
 TEST_F(WavesTest, CancellingTheHeaderDialogEndsWithNoSignal) {
   Charger(Ecrire("t.txt", "1\n2\n3\n4\n"));
+  QTest::mouseMove(w->Picture1, Pixel(2, 2.5));
+  ASSERT_TRUE(w->Label10->text().startsWith("N="));
   Ouvrir(std::string(MARV_EXAMPLES_DIR) + "/tones_stereo8.wav");
   w->FenetreWave()->Cancel->trigger();
+  EXPECT_EQ(w->Label10->text(), "");  // nothing left to read out
   EXPECT_EQ(w->Etat().Nreel, 0);
   EXPECT_FALSE(w->Etat().ModeWave);
   EXPECT_EQ(w->Label2->text(), "");
