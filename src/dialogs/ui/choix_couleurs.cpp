@@ -21,8 +21,10 @@ QString Texte(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// With a border of its own the button is painted flat in its colour; without
+// one the style shades it, and the swatch no longer shows the exact colour.
 QString StyleTeinte(Couleur c) {
-  return QString("background-color: rgb(%1, %2, %3);")
+  return QString("background-color: rgb(%1, %2, %3); border: 1px solid black;")
       .arg(RougeDe(c))
       .arg(VertDe(c))
       .arg(BleuDe(c));

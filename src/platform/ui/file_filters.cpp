@@ -39,3 +39,15 @@ QString SelectedNameFilter(const QStringList& filters, int filterIndex) {
   if (filterIndex < 1 || filterIndex > filters.size()) return filters.front();
   return filters[filterIndex - 1];
 }
+
+QString SuffixeDuFiltre(const QString& nameFilter) {
+  const qsizetype ouvre = nameFilter.lastIndexOf(u'(');
+  const qsizetype ferme = nameFilter.lastIndexOf(u')');
+  if (ouvre < 0 || ferme < ouvre) return QString();
+  const QStringList motifs =
+      nameFilter.mid(ouvre + 1, ferme - ouvre - 1).split(u' ', Qt::SkipEmptyParts);
+  if (motifs.isEmpty() || !motifs.front().startsWith(QStringLiteral("*."))) return QString();
+  const QString suffixe = motifs.front().mid(2);
+  if (suffixe.isEmpty() || suffixe.contains(u'*') || suffixe.contains(u'?')) return QString();
+  return suffixe;
+}

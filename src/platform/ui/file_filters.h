@@ -15,3 +15,8 @@ QStringList NameFilters(const std::string& filter);
 // The Qt name filter for a 1-based filter index, the first one when the index
 // is out of range; empty when there is none.
 QString SelectedNameFilter(const QStringList& filters, int filterIndex);
+
+// The extension a saved file gets when its typed name has none: that of the
+// first pattern "*.ext" of a Qt name filter ("Fichiers bitmap (*.bmp)" gives
+// "bmp"); empty for every file ("*") or a pattern that names no extension.
+QString SuffixeDuFiltre(const QString& nameFilter);

@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QPainter>
@@ -16,8 +17,12 @@
 
 #include "platform/image_surface.h"
 #include "platform/ui/file_filters.h"
+#include "platform/ui/icones_sans_lecture.h"
 
 namespace {
+
+// Room a title bar takes beside its title: the window's icon and buttons.
+constexpr int kCadreTitre = 160;
 
 QMessageBox::Icon ToQtIcon(Icone icon) {
   switch (icon) {
@@ -35,13 +40,28 @@ QMessageBox::Icon ToQtIcon(Icone icon) {
   return QMessageBox::NoIcon;
 }
 
+// A message box is as wide as its title needs in the window's title bar,
+// with room for the frame's icon and buttons: a short message must not cut
+// its title down to "A...".
+void LargeurDuTitre(QMessageBox& box) {
+  auto* grille = qobject_cast<QGridLayout*>(box.layout());
+  if (!grille) return;
+  QFont gras = box.font();
+  gras.setBold(true);
+  const int largeur = QFontMetrics(gras).horizontalAdvance(box.windowTitle()) + kCadreTitre;
+  grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grille->rowCount(), 0, 1, grille->columnCount());
+}
+
 }  // namespace
 
 Reponse QtMessageService::Show(const std::string& text, const std::string& title, Icone icon,
                                Boutons buttons) {
-  QMessageBox box(
-      ToQtIcon(icon), QString::fromStdString(title.empty() ? std::string(kTitreParDefaut) : title),
-      QString::fromStdString(text), QMessageBox::NoButton, QApplication::activeWindow());
+  const QString titre =
+      QString::fromStdString(title.empty() ? std::string(kTitreParDefaut) : title);
+  QMessageBox box(ToQtIcon(icon), titre, QString::fromStdString(text), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  LargeurDuTitre(box);
   if (buttons == Boutons::Ok) {
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -64,8 +84,12 @@ std::optional<std::string> QtFileDialogService::Save(const FileDialogSpec& spec)
 }
 
 std::optional<std::string> QtFileDialogService::Run(const FileDialogSpec& spec, bool save) {
+  // Declared first, so that it outlives the dialog that uses it.
+  IconesSansLecture icones;
   QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(spec.title), directory_);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons);
+  dialog.setIconProvider(&icones);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   // The commands overwrite a chosen file without asking, as they always have.
@@ -74,6 +98,13 @@ std::optional<std::string> QtFileDialogService::Run(const FileDialogSpec& spec, 
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(SelectedNameFilter(filters, spec.filterIndex));
+  }
+  if (save) {
+    // A name typed without an extension gets the chosen filter's, so that
+    // the file shows in the dialogs that list that filter.
+    dialog.setDefaultSuffix(SuffixeDuFiltre(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& f) { dialog.setDefaultSuffix(SuffixeDuFiltre(f)); });
   }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();

@@ -10,6 +10,7 @@ class QSoundEffect;
 // The Qt implementations of the platform services. Every modal window is
 // parented to the active window of the application.
 
+// Message boxes wide enough for their titles.
 class QtMessageService : public MessageService {
  public:
   using MessageService::Show;
@@ -20,6 +21,8 @@ class QtMessageService : public MessageService {
 
 // Qt's own (non-native) file dialogs, so that they behave the same on every
 // desktop. The folder of the last chosen file is where the next dialog opens.
+// The dialogs never read the files they list (IconesSansLecture), and a name
+// saved without an extension gets that of the chosen filter.
 class QtFileDialogService : public FileDialogService {
  public:
   std::optional<std::string> Open(const FileDialogSpec& spec) override;

@@ -35,6 +35,22 @@ class ChoixCouleursTest : public testing::Test {
   ChoixCouleurs d{echelle, picker};
 };
 
+// What the user sees of each swatch is its exact colour, here the "Rainbow"
+// anchors and a colour picked in the dialog.
+TEST_F(ChoixCouleursTest, EachSwatchShowsItsExactColour) {
+  emit d.CmbColorSchemes->activated(0);
+  picker.answers.push_back(RGB(10, 200, 30));
+  QTest::mouseClick(d.pic1[1], Qt::LeftButton);
+  const struct {
+    int swatch;
+    QRgb colour;
+  } cas[] = {{0, qRgb(0, 0, 255)}, {1, qRgb(10, 200, 30)}, {2, qRgb(255, 0, 0)}};
+  for (const auto& c : cas) {
+    const QImage image = d.pic1[c.swatch]->grab().toImage();
+    EXPECT_EQ(image.pixel(image.width() / 2, image.height() / 2), c.colour) << c.swatch;
+  }
+}
+
 TEST_F(ChoixCouleursTest, LoadingShowsTheDefaultScaleReversedFromFiery) {
   EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Choix du dégradé de couleurs"));
   const QStringList schemas = {"Rainbow", "Fiery", "Earth", "Marine"};

@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 
 #include "platform/image_surface.h"
+#include "platform/ui/application.h"
 
 namespace {
 
@@ -80,6 +84,30 @@ TEST(QtMessageService, AsksYesOrNoUnderTheDefaultTitle) {
   }
 }
 
+// A short message keeps its title whole in the title bar, beside the
+// frame's icon and buttons.
+TEST(QtMessageService, TheBoxIsWideEnoughForItsTitle) {
+  QtMessageService service;
+  const struct {
+    const char* text;
+    const char* title;
+  } cas[] = {{"ERREUR ! ", "ARRET"},
+             {" Erreur d'ouverture ", "Ouverture"},
+             {"Ce programme n'accepte que les échantillons 8 ou 16 bits", "Fichier Incompatible"}};
+  for (const auto& c : cas) {
+    int largeur = 0, titre = 0;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+      QFont gras = box->font();
+      gras.setBold(true);
+      titre = QFontMetrics(gras).horizontalAdvance(box->windowTitle());
+      largeur = box->width();
+      box->button(QMessageBox::Ok)->click();
+    });
+    service.Show(c.text, c.title, Icone::Critique, Boutons::Ok);
+    EXPECT_GE(largeur, titre + 160) << c.title;
+  }
+}
+
 TEST(QtFileDialogService, OffersTheFiltersAndReturnsTheChosenFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -141,6 +169,91 @@ TEST(QtFileDialogService, SaveReturnsANewFileWithoutAskingToOverwrite) {
   EXPECT_EQ(*chosen, path.toStdString());
   EXPECT_TRUE(save);
   EXPECT_FALSE(confirms);
+}
+
+// A name typed without an extension gets the chosen filter's; a name with
+// one, or a filter of every file, keeps the name as typed.
+TEST(QtFileDialogService, SaveAddsTheFiltersExtensionToABareName) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const struct {
+    const char* filter;
+    int index;
+    const char* typed;
+    const char* saved;
+  } cas[] = {
+      {"Fichiers Filtre CB  (*.fcb)|*.fcb", 1, "cut20k", "cut20k.fcb"},
+      {"Fichiers bitmap (*.bmp)|*.bmp", 1, "carte", "carte.bmp"},
+      {"Fichiers bitmap (*.bmp)|*.bmp", 1, "carte.png", "carte.png"},
+      {"Tous (*.*)|*.*|Fichiers bitmap (*.bmp)|*.bmp", 1, "brut", "brut"},
+  };
+  QtFileDialogService service;
+  for (const auto& c : cas) {
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->selectFile(dir.filePath(c.typed));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    const auto chosen = service.Save({c.filter, c.index, " Enregistrer"});
+    ASSERT_TRUE(chosen.has_value()) << c.typed;
+    EXPECT_EQ(*chosen, dir.filePath(c.saved).toStdString());
+  }
+}
+
+// The dialogs name the listed files' types from their names: a file whose
+// contents say PDF but whose name says nothing is not opened to find out.
+// (Opening files is what blocks for good on special files such as
+// /proc/kmsg.)
+TEST(QtFileDialogService, TheListedFilesAreNeverRead) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString sansNom = dir.filePath("donnees");
+  QFile f(sansNom);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("%PDF-1.4\n%\n");
+  f.close();
+  ASSERT_EQ(QMimeDatabase().mimeTypeForFile(sansNom).name(), "application/pdf");
+
+  QtFileDialogService service;
+  QString type, typeTexte;
+  bool dossiersSimples = false;
+  WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+    QAbstractFileIconProvider* icones = dialog->iconProvider();
+    if (icones) {
+      type = icones->type(QFileInfo(sansNom));
+      typeTexte = icones->type(QFileInfo(dir.filePath("signal.txt")));
+      dossiersSimples =
+          icones->options().testFlag(QAbstractFileIconProvider::DontUseCustomDirectoryIcons);
+    }
+    dialog->reject();
+  });
+  EXPECT_FALSE(service.Open({"Tous les fichiers (*.*)|*.*", 1, " Lire"}));
+  EXPECT_EQ(type, "Fichier");
+  EXPECT_EQ(typeTexte, "Fichier TXT");
+  EXPECT_TRUE(dossiersSimples);
+}
+
+// Qt's own texts in the dialogs speak French once the program's catalogue
+// is installed.
+TEST(TraductionsQt, TheStandardDialogsSpeakFrench) {
+  QTranslator* traducteur = TraductionsQt(*QCoreApplication::instance());
+  ASSERT_NE(traducteur, nullptr);
+  QString regarderDans, annuler, titreCouleur;
+  WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+    regarderDans = dialog->labelText(QFileDialog::LookIn);
+    annuler = dialog->labelText(QFileDialog::Reject);
+    dialog->reject();
+  });
+  QtFileDialogService().Open({"Tous les fichiers (*.*)|*.*", 1, " Lire les data ..."});
+  WhenModal<QColorDialog>([&](QColorDialog* dialog) {
+    titreCouleur = dialog->windowTitle();
+    dialog->reject();
+  });
+  QtColourPicker().Pick(RGB(1, 2, 3));
+  QCoreApplication::removeTranslator(traducteur);
+  delete traducteur;
+  EXPECT_EQ(regarderDans, "Voir dans :");
+  EXPECT_EQ(annuler.remove(u'&'), "Annuler");
+  EXPECT_EQ(titreCouleur, QString::fromUtf8("Sélectionner une couleur"));
 }
 
 TEST(QtColourPicker, StartsOnTheInitialColourAndReturnsTheChosenOne) {
