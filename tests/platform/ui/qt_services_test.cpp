@@ -38,6 +38,14 @@ void WhenModal(std::function<void(T*)> act) {
   timer->start();
 }
 
+// A file of `contents` in `dir`; its path.
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& contents) {
+  const QString path = dir.filePath(name);
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(contents);
+  return path;
+}
+
 QAbstractButton* ButtonWithText(QMessageBox* box, const QString& text) {
   for (QAbstractButton* b : box->buttons())
     if (b->text() == text) return b;
@@ -111,11 +119,7 @@ TEST(QtMessageService, TheBoxIsWideEnoughForItsTitle) {
 TEST(QtFileDialogService, OffersTheFiltersAndReturnsTheChosenFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath("signal.txt");
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("1\n2\n");
-  f.close();
+  const QString path = WriteFile(dir, "signal.txt", "1\n2\n");
 
   QtFileDialogService service;
   QStringList filters;
@@ -206,11 +210,7 @@ TEST(QtFileDialogService, SaveAddsTheFiltersExtensionToABareName) {
 TEST(QtFileDialogService, TheListedFilesAreNeverRead) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString sansNom = dir.filePath("donnees");
-  QFile f(sansNom);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("%PDF-1.4\n%\n");
-  f.close();
+  const QString sansNom = WriteFile(dir, "donnees", "%PDF-1.4\n%\n");
   ASSERT_EQ(QMimeDatabase().mimeTypeForFile(sansNom).name(), "application/pdf");
 
   QtFileDialogService service;

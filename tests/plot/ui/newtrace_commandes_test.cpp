@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -198,15 +199,20 @@ class NewtraceDocTest : public NewtraceTest {
  protected:
   void SetUp() override {
     NewtraceTest::SetUp();
-    PlotModel& m = w->Modele();
-    m.VarCouleur = 0;
-    m.NbReseaux = 1;
-    m.ReseauVar[1] = 4;
-    m.ReseauMin[1] = 1;
-    m.ReseauMax[1] = 2;
-    m.ReseauPas[1] = 0.5f;
-    m.ReseauProgression[1] = 1;
+    w->Modele().VarCouleur = 0;
+    Reseau(1, 4, 1, 2, 0.5f);
     w->Form_Activate();
+  }
+  // Network n: levels of variable `var` from min to max by pas; one more
+  // network in the table when it is the next one.
+  void Reseau(int n, int var, float min, float max, float pas) {
+    PlotModel& m = w->Modele();
+    m.NbReseaux = std::max(m.NbReseaux, n);
+    m.ReseauVar[n] = var;
+    m.ReseauMin[n] = min;
+    m.ReseauMax[n] = max;
+    m.ReseauPas[n] = pas;
+    m.ReseauProgression[n] = 1;
   }
 };
 
@@ -265,13 +271,7 @@ struct TextesDuTrace {
   std::vector<SurfaceDouble::Texte> legende;
 };
 
-TextesDuTrace Textes(Newtrace& w, const std::vector<float>& signal) {
-  CurveInputs c;
-  c.Signal = signal;
-  c.Nmax = 80;
-  c.Dt = 0.5f;
-  c.SignalMin = -1;
-  c.SignalMax = 1;
+TextesDuTrace Textes(Newtrace& w, const CurveInputs& c) {
   SurfaceDouble plot(w.Picture->width(), w.Picture->height());
   SurfaceDouble legende(w.Picture1->width(), w.Picture1->height());
   PlotModel m = w.Modele();
@@ -286,12 +286,7 @@ double PixelsDeHaut(const SurfaceDouble::Texte& t) {
 TEST_F(NewtraceDocTest, EveryTextIsLegibleAndGrowsWithThePicture) {
   PlotModel& m = w->Modele();
   m.ReseauFormat[1] = "0.0";
-  m.NbReseaux = 2;
-  m.ReseauVar[2] = 5;
-  m.ReseauMin[2] = 1;
-  m.ReseauMax[2] = 1.5f;
-  m.ReseauPas[2] = 0.1f;
-  m.ReseauProgression[2] = 1;
+  Reseau(2, 5, 1, 1.5f, 0.1f);
   w->DocumentationChoisie(1);
   QTest::mouseClick(w->Picture, Qt::LeftButton, Qt::NoModifier, PixelDe(3, -6.9));
   for (int varCouleur : {0, 4}) {
@@ -299,7 +294,7 @@ TEST_F(NewtraceDocTest, EveryTextIsLegibleAndGrowsWithThePicture) {
     m.VarCouleur = varCouleur;
     w->resize(1000, 720);  // the default size
     QCoreApplication::processEvents();
-    const TextesDuTrace defaut = Textes(*w, signal);
+    const TextesDuTrace defaut = Textes(*w, Courbes());
     bool etiquette = false;
     for (const auto* liste : {&defaut.plot, &defaut.legende}) {
       for (const SurfaceDouble::Texte& t : *liste) {
@@ -311,7 +306,7 @@ TEST_F(NewtraceDocTest, EveryTextIsLegibleAndGrowsWithThePicture) {
 
     w->resize(2 * w->width(), 2 * w->height());
     QCoreApplication::processEvents();
-    for (const SurfaceDouble::Texte& t : Textes(*w, signal).plot) {
+    for (const SurfaceDouble::Texte& t : Textes(*w, Courbes()).plot) {
       EXPECT_GE(PixelsDeHaut(t), 2 * 8.0) << t.text;
     }
   }

@@ -40,14 +40,18 @@ class NewtraceTest : public testing::Test {
     w = new Newtrace(tp);
     signal.assign(81, 0.0f);
     for (int n = 1; n <= 80; ++n) signal[n] = static_cast<float>(std::sin(0.3 * n));
+    w->Charge(Grid(80, 12), Names(), Courbes(), "/data/chirp.txt");
+    w->show();
+  }
+  // The curves the window was loaded with.
+  CurveInputs Courbes() const {
     CurveInputs c;
     c.Signal = signal;
     c.Nmax = 80;
     c.Dt = 0.5f;
     c.SignalMin = -1;
     c.SignalMax = 1;
-    w->Charge(Grid(80, 12), Names(), c, "/data/chirp.txt");
-    w->show();
+    return c;
   }
   void TearDown() override { delete w.data(); }
 
