@@ -139,6 +139,9 @@ void Redimensionne(Grille& g, int32_t n, int32_t J) {
 }
 
 void Execute(const EntreesAnalyse& in, EtatAnalyse& e, ResultatAnalyse& r) {
+  e.scale.clear();
+  e.period.clear();
+  e.coi.clear();
   const double k = LireNombre(in.OptionFourrierOff ? in.Text7 : in.Text6);
   e.Dt = VersSingle(LireNombre(in.Text5) * k);
   e.EchelleDepart = VersSingle(static_cast<double>(e.Dt) * LireNombre(in.Text2));
@@ -185,6 +188,11 @@ void Execute(const EntreesAnalyse& in, EtatAnalyse& e, ResultatAnalyse& r) {
       scale, period, coi, e.spectre, r.messages, in.threads);
   if (!remplissage.Termine(complets)) throw RunError(RunErrorKind::Overflow, "Overflow");
 
+  e.scale = std::move(scale);
+  e.period = std::move(period);
+  e.coi = std::move(coi);
+  e.ondelette = static_cast<Ondelette>(mother);
+  e.param = param;
   e.NomVar = {"", "Time", "Fréquencies", "Périod", "Power spectrum", "Amplitude", "Phase"};
   r.nomVarEcrits = true;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/grille.h"
 #include "engine/message_moteur.h"
+#include "engine/ondelettes.h"
 #include "engine/wavelet.h"
 
 // The wavelet analysis run: reads the parameters from the main window's
@@ -45,6 +46,14 @@ struct EtatAnalyse {
   Grille grille;
   std::vector<std::string> NomVar;  // 0..6, element 0 empty
   SpectreWavelet spectre;
+  // What a complete run keeps beside the grid for the statistics of its
+  // power: scale[1..J] and period[1..J] in seconds, coi[1..Nmax] (the cone
+  // of influence: the period, in seconds, from which the ends of the signal
+  // reach sample i), and the mother wavelet and parameter the transform
+  // used. Empty after a run that did not complete.
+  std::vector<float> scale, period, coi;
+  Ondelette ondelette = Ondelette::Morlet;
+  float param = 0.0f;
 };
 
 struct ResultatAnalyse {
