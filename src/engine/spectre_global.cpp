@@ -5,6 +5,24 @@
 #include "engine/chi_deux.h"
 #include "engine/seuil_local.h"
 
+namespace {
+
+// The sum in double, in eight independent partial sums that the processor
+// adds at once instead of waiting on one long chain of additions.
+double Somme(const float* p, int32_t n) {
+  double partielles[8] = {};
+  int32_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    for (int k = 0; k < 8; ++k) partielles[k] += p[i + k];
+  }
+  double somme = 0.0;
+  for (; i < n; ++i) somme += p[i];
+  for (double s : partielles) somme += s;
+  return somme;
+}
+
+}  // namespace
+
 SpectreGlobal CalculeSpectreGlobal(const RunComplet& run, const ConstantesOndelette& constantes,
                                    const FondBruit& fond, double niveau) {
   const int32_t n = run.N();
@@ -12,10 +30,7 @@ SpectreGlobal CalculeSpectreGlobal(const RunComplet& run, const ConstantesOndele
   SpectreGlobal g;
   g.puissance.assign(taille, 0.0);
   for (int32_t j = 1; j <= run.J(); ++j) {
-    const float* p = run.Puissance(j);
-    double somme = 0.0;
-    for (int32_t i = 1; i <= n; ++i) somme += p[i];
-    g.puissance[j] = somme / n;
+    g.puissance[j] = Somme(run.Puissance(j) + 1, n) / n;
   }
   if (!constantes.gamma) return g;
 
