@@ -38,14 +38,30 @@ bool EcritGrille(const std::string& chemin, const EtatAnalyse& e) {
   ligne += "\n";
   const Grille& g = e.grille;
   for (int32_t i = 1; i <= g.NI() && f.ok(); ++i) {
+    const std::string echantillon = std::to_string(1 + static_cast<int64_t>(i - 1) * e.Pas) + ",";
     for (int32_t j = 1; j <= g.NJ(); ++j) {
-      ligne += std::to_string(i) + "," + std::to_string(j);
+      ligne += echantillon + std::to_string(j);
       for (int k = 1; k <= 6; ++k) {
         ligne += ',';
         Nombre(ligne, g(k, i, j));
       }
       ligne += '\n';
     }
+    Vide(f, ligne, false);
+  }
+  Vide(f, ligne, true);
+  return f.Termine();
+}
+
+bool EcritCoi(const std::string& chemin, const EtatAnalyse& e) {
+  FichierAtomique f(chemin);
+  std::string ligne = "i,time,coi\n";
+  for (size_t i = 1; i < e.coi.size(); ++i) {
+    ligne += std::to_string(1 + static_cast<int64_t>(i - 1) * e.Pas) + ",";
+    Nombre(ligne, e.grille(1, static_cast<int>(i), 1));
+    ligne += ',';
+    Nombre(ligne, e.coi[i]);
+    ligne += '\n';
     Vide(f, ligne, false);
   }
   Vide(f, ligne, true);

@@ -11,8 +11,11 @@
 // Singles with 9 significant digits, the Fourier frequencies (Doubles) in
 // the fewest digits that do.
 
-// "i,j" and the six variables, one row per node, i outer and j inner.
+// "i,j" and the six variables, one row per node, i outer and j inner; i is
+// the node's sample (1, 1 + H, ... on a grid decimated by a hop H).
 bool EcritGrille(const std::string& chemin, const EtatAnalyse& e);
+// "i,time,coi": the cone of influence at the grid's samples i, time Dt i.
+bool EcritCoi(const std::string& chemin, const EtatAnalyse& e);
 // "k,Re,Im,modulus" of the run's spectrum of the padded signal, k = 1..NFFT.
 bool EcritSpectre(const std::string& chemin, const EtatAnalyse& e);
 // "frequency,amplitude" of the Fourier display, j = 1..NFFT / 2.

@@ -7,6 +7,7 @@
 #include "entree.h"
 #include "image.h"
 #include "platform/enregistre_image.h"
+#include "progression.h"
 #include "signal_travail.h"
 #include "workbench/courbes_analyse.h"
 #include "workbench/workbench_state.h"
@@ -40,7 +41,11 @@ int Lance(const OptionsBatch& o) {
     Signale(*travail.echec);
     return 1;
   }
-  const ResultatAnalyse r = LanceAnalyse(o, entree.Text5, etat);
+  Avancement avancement;
+  const ResultatAnalyse r = [&] {
+    const BarreProgression barre(avancement, o.Decime() && !o.silencieux && ErreurEstTerminal());
+    return LanceAnalyse(o, entree.Text5, etat, &avancement);
+  }();
   for (const MessageMoteur& m : r.messages) Signale(m);
   if (r.erreur) return 1;
 
@@ -55,6 +60,7 @@ int Lance(const OptionsBatch& o) {
   bool ok = r.messages.empty();
   if (!o.grille.empty()) ok = Ecrit(o.grille, EcritGrille(o.grille, r.etat)) && ok;
   if (!o.spectre.empty()) ok = Ecrit(o.spectre, EcritSpectre(o.spectre, r.etat)) && ok;
+  if (!o.coi.empty()) ok = Ecrit(o.coi, EcritCoi(o.coi, r.etat)) && ok;
   if (travail.fourier) ok = Ecrit(o.fourier, EcritFourier(o.fourier, *travail.fourier)) && ok;
   if (o.Image()) {
     ImageSurface image(o.largeur, o.hauteur);

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -44,6 +45,7 @@ std::string Incompatibilites(const OptionsBatch& o, bool tailleDonnee) {
     return "--filter and --divisor take the selection at full rate: no --step or --mean";
   }
   if (tailleDonnee && !o.Image()) return "--size needs --png or --bmp";
+  if (o.hop > 0 && o.colonnes > 0) return "--hop et --columns s'excluent";
   if (!o.contours.empty() && !o.Image())
     return "--contours draws over the picture of --png or --bmp";
   return {};
@@ -60,6 +62,7 @@ std::string OptionsBatch::*ChampTexte(const std::string& option) {
       {"--grid", &OptionsBatch::grille},
       {"--spectrum", &OptionsBatch::spectre},
       {"--fourier", &OptionsBatch::fourier},
+      {"--coi", &OptionsBatch::coi},
       {"--filter", &OptionsBatch::filtre},
       {"--png", &OptionsBatch::png},
       {"--bmp", &OptionsBatch::bmp},
@@ -104,13 +107,21 @@ std::string TexteAide() {
          "  --start-scale TEXT  smallest scale, in sampling intervals (default 2)\n"
          "  --subscales TEXT    sub-scales per octave (default 4)\n"
          "  --octaves TEXT      number of octaves (default 11)\n"
-         "  --threads N         share the scales out among N threads (same results)\n"
+         "  --threads N         share the scales out among N threads (same results;\n"
+         "                      default: every core)\n"
+         "Signaux longs (toute longueur):\n"
+         "  --hop H             garde les échantillons 1, 1 + H, 1 + 2H, ... (H puissance\n"
+         "                      de deux), calculés exactement\n"
+         "  --columns C         le plus petit H qui donne au plus C colonnes\n"
+         "  --quiet             sans barre de progression (sur un terminal, stderr)\n"
          "Output (each file is replaced only once it is complete):\n"
          "  --grid FILE         the grid: i,j and the six variables, one row per node\n"
          "  --spectrum FILE     the spectrum of the padded signal: k,Re,Im,modulus\n"
          "  --fourier FILE      the amplitude spectrum of the selection, after the cuts\n"
          "                      of --filter, as the workbench plots it:\n"
          "                      frequency,amplitude with element j at j / (dt NFFT) Hz\n"
+         "  --coi FILE          le cône d'influence aux échantillons de la grille:\n"
+         "                      i,time,coi\n"
          "  --png FILE          the plot window's picture: power over time and\n"
          "  --bmp FILE          frequency, with its legend\n"
          "  --size WxH          picture size in pixels (default " +
@@ -157,6 +168,18 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
       o.aide = true;
     } else if (a == "--version") {
       o.version = true;
+    } else if (a == "--quiet") {
+      o.silencieux = true;
+    } else if (a == "--hop") {
+      if (valeur(i, &v) && (!LireEntier(v, &o.hop) || o.hop < 1 || o.hop > (1L << 29) ||
+                            (o.hop & (o.hop - 1)) != 0)) {
+        r.erreur = "--hop attend une puissance de deux (1 à 2^29), reçu " + v;
+      }
+    } else if (a == "--columns") {
+      if (valeur(i, &v) &&
+          (!LireEntier(v, &o.colonnes) || o.colonnes < 1 || o.colonnes > INT32_MAX)) {
+        r.erreur = "--columns attend un nombre de colonnes d'au moins 1, reçu " + v;
+      }
     } else if (a == "--mean") {
       o.moyenne = true;
     } else if (a == "--dt") {

@@ -41,10 +41,17 @@ struct OptionsBatch {
   int largeur = kLargeurImageDefaut;
   int hauteur = kHauteurImageDefaut;
   std::vector<Contour> contours;  // iso-level networks over the picture
-  int threads = 1;                // threads sharing the scales out
+  int threads = 0;                // threads sharing the scales out; 0: every core
+  // The decimated grid: the hop H (a power of two), or the most columns
+  // from which the smallest such H follows; 0 when not given.
+  long hop = 0;
+  long colonnes = 0;
+  std::string coi;          // CSV of the cone of influence, when not empty
+  bool silencieux = false;  // --quiet: no progress bar
   bool aide = false;
   bool version = false;
 
+  bool Decime() const { return hop > 0 || colonnes > 0; }
   bool ModeFourier() const { return !filtre.empty() || diviseur.has_value(); }
   bool Image() const { return !png.empty() || !bmp.empty(); }
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <utility>
 
 #include "engine/complexes_et_divers.h"
 #include "engine/ecriture_directe.h"
@@ -44,10 +45,12 @@ struct Echec {
 
 class Remplissage {
  public:
-  Remplissage(Grille& g, float dt, std::span<const float> period)
+  // Node i is sample 1 + (i - 1) pas.
+  Remplissage(Grille& g, float dt, int32_t pas, std::span<const float> period)
       : g_(g), n_(g.NI()), period_(period), temps_(static_cast<size_t>(n_) + 1, 0.0f) {
     for (int32_t i = 1; i <= n_; ++i) {
-      float t = static_cast<float>(static_cast<double>(dt) * i);
+      const double echantillon = 1 + static_cast<double>(i - 1) * pas;
+      float t = static_cast<float>(static_cast<double>(dt) * echantillon);
       if (!std::isfinite(t)) {
         premierTempsFaux_ = i;
         break;
@@ -153,12 +156,17 @@ void Execute(const EntreesAnalyse& in, EtatAnalyse& e, ResultatAnalyse& r) {
   const int32_t n = in.Nmax;
   const int32_t J = e.NbEchelles;
   if (J < 0 || n < 0) throw RunError(RunErrorKind::BadIndex, "Subscript out of range");
+  // The window's transform gives the cone at every sample.
   std::vector<float> scale(static_cast<size_t>(J) + 1), period(static_cast<size_t>(J) + 1),
-      coi(static_cast<size_t>(n) + 1);
+      coi(in.pas > 0 ? 0 : static_cast<size_t>(n) + 1);
 
   if (n == 0) throw RunError(RunErrorKind::InvalidArgument, "Invalid procedure call");
   const double puissance =
       std::pow(2.0, std::floor(std::log(static_cast<double>(n)) / std::log(2.0)) + 1);
+  if (in.pas > 0 && puissance > kFftLongueurMax) {
+    r.messages.push_back({kMessageMemoire, kTitreArret, Icone::Critique});
+    throw RunError(RunErrorKind::Overflow, "Overflow");
+  }
   if (puissance > std::numeric_limits<int32_t>::max()) {
     throw RunError(RunErrorKind::Overflow, "Overflow");
   }
@@ -167,11 +175,15 @@ void Execute(const EntreesAnalyse& in, EtatAnalyse& e, ResultatAnalyse& r) {
   if (in.Signal.size() < static_cast<size_t>(n) + 1) {
     throw RunError(RunErrorKind::BadIndex, "Subscript out of range");
   }
-  Redimensionne(e.grille, n, J);
+  // A hop beyond the padded length keeps sample 1 alone, as npad does.
+  e.Pas = in.pas > 0 ? std::min(in.pas, e.NFFT) : 1;
+  const int32_t ni = in.pas > 0 ? ColonnesGardees(n, e.Pas) : n;
+  Redimensionne(e.grille, ni, J);
+  e.coi.assign(static_cast<size_t>(ni) + 1, 0.0f);
 
   int32_t mother = in.list1Index;
   float param = VersSingle(LireNombre(in.Text1));
-  EntreeWavelet w;
+  EntreeDecimee w;
   w.n = n;
   w.y = in.Signal;
   w.dt = e.Dt;
@@ -179,13 +191,18 @@ void Execute(const EntreesAnalyse& in, EtatAnalyse& e, ResultatAnalyse& r) {
   w.dj = e.Dj;
   w.jtot = J;
   w.npad = e.NFFT;
-  Remplissage remplissage(e.grille, e.Dt, period);
-  const int32_t complets = WaveletParColonnes(
-      w, mother, param,
-      [&remplissage](int32_t j, std::span<const Complexe> column) {
-        remplissage.Colonne(j, column);
-      },
-      scale, period, coi, e.spectre, r.messages, in.threads);
+  w.pas = e.Pas;
+  Remplissage remplissage(e.grille, e.Dt, e.Pas, period);
+  const RecepteurColonne recepteur = [&remplissage](int32_t j, std::span<const Complexe> column) {
+    remplissage.Colonne(j, column);
+  };
+  const int32_t complets = in.pas > 0
+                               ? WaveletDecime(w, mother, param, recepteur, scale, period, e.coi,
+                                               e.spectre, r.messages, in.threads, in.avancement)
+                               : WaveletParColonnes(w, mother, param, recepteur, scale, period, coi,
+                                                    e.spectre, r.messages, in.threads);
+  if (in.pas == 0 && complets == J) e.coi = std::move(coi);
+  if (complets < J) e.coi.clear();
   if (!remplissage.Termine(complets)) throw RunError(RunErrorKind::Overflow, "Overflow");
 
   e.scale = std::move(scale);

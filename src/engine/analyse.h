@@ -9,6 +9,7 @@
 #include "engine/message_moteur.h"
 #include "engine/ondelettes.h"
 #include "engine/wavelet.h"
+#include "engine/wavelet_decime.h"
 
 // The wavelet analysis run: reads the parameters from the main window's
 // texts, derives the scale set and the padded length, runs the transform on
@@ -30,6 +31,11 @@ struct EntreesAnalyse {
   int32_t Nmax = 0;
   // Threads sharing the scales out (the results do not depend on it).
   int threads = 1;
+  // 0: every sample, by the window's transform and within its capacity;
+  // otherwise the hop H (a power of two) of the decimated transform, which
+  // takes a signal of any length and keeps samples 1, 1 + H, ...
+  int32_t pas = 0;
+  Avancement* avancement = nullptr;  // how far the transform has got, if wanted
 };
 
 // The state a run replaces. Where a run fails it keeps what was written so
@@ -41,8 +47,15 @@ struct EtatAnalyse {
   float Dj = 0.0f;
   int32_t NbEchelles = 0;
   int32_t NFFT = 0;
+  // The samples of the grid's nodes i: 1 + (i - 1) Pas.
+  int32_t Pas = 1;
+  // The cone of influence at the nodes i = 1..NI, position 0 unused; empty
+  // when the transform did not get there.
+  std::vector<float> coi;
   // Variables 1..6 ("Time", "Fréquencies", "Périod", "Power spectrum",
-  // "Amplitude", "Phase") over nodes i = 1..Nmax, j = 1..NbEchelles.
+  // "Amplitude", "Phase") over nodes i = 1..NI, j = 1..NbEchelles: NI is
+  // Nmax, or the kept samples of the decimated transform. "Time" is the
+  // node's own sample times Dt.
   Grille grille;
   std::vector<std::string> NomVar;  // 0..6, element 0 empty
   SpectreWavelet spectre;

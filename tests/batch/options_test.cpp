@@ -99,4 +99,36 @@ TEST(BatchOptions, RefusesWithAMessage) {
   }
 }
 
+// The options of long recordings.
+TEST(BatchOptions, ReadsAndRefusesTheHopAndColumns) {
+  const OptionsBatch o =
+      LireOptions(Mots("in.txt --hop 1024 --quiet --coi c.csv --threads 2")).options;
+  EXPECT_EQ(o.hop, 1024);
+  EXPECT_TRUE(o.silencieux);
+  EXPECT_EQ(o.coi, "c.csv");
+  EXPECT_TRUE(o.Decime());
+  EXPECT_EQ(LireOptions(Mots("in.txt --columns 4096")).options.colonnes, 4096);
+  const OptionsBatch defauts = LireOptions(Mots("in.txt")).options;
+  EXPECT_FALSE(defauts.Decime());
+  EXPECT_EQ(defauts.threads, 0);  // every core
+
+  struct Cas {
+    const char* ligne;
+    const char* message;
+  };
+  const Cas cases[] = {
+      {"in.txt --hop 3", "--hop attend une puissance de deux"},
+      {"in.txt --hop 0", "--hop attend une puissance de deux"},
+      {"in.txt --hop 1073741824", "--hop attend une puissance de deux"},
+      {"in.txt --columns 0", "--columns attend un nombre de colonnes"},
+      {"in.txt --columns x", "--columns attend un nombre de colonnes"},
+      {"in.txt --hop 4 --columns 10", "--hop et --columns s'excluent"},
+  };
+  for (const Cas& c : cases) {
+    SCOPED_TRACE(c.ligne);
+    const LectureOptions r = LireOptions(Mots(c.ligne));
+    EXPECT_NE(r.erreur.find(c.message), std::string::npos) << r.erreur;
+  }
+}
+
 }  // namespace
