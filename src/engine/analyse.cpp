@@ -156,9 +156,7 @@ void Execute(const EntreesAnalyse& in, EtatAnalyse& e, ResultatAnalyse& r) {
   const int32_t n = in.Nmax;
   const int32_t J = e.NbEchelles;
   if (J < 0 || n < 0) throw RunError(RunErrorKind::BadIndex, "Subscript out of range");
-  // The window's transform gives the cone at every sample.
-  std::vector<float> scale(static_cast<size_t>(J) + 1), period(static_cast<size_t>(J) + 1),
-      coi(in.pas > 0 ? 0 : static_cast<size_t>(n) + 1);
+  std::vector<float> scale(static_cast<size_t>(J) + 1), period(static_cast<size_t>(J) + 1);
 
   if (n == 0) throw RunError(RunErrorKind::InvalidArgument, "Invalid procedure call");
   const double puissance =
@@ -179,7 +177,7 @@ void Execute(const EntreesAnalyse& in, EtatAnalyse& e, ResultatAnalyse& r) {
   e.Pas = in.pas > 0 ? std::min(in.pas, e.NFFT) : 1;
   const int32_t ni = in.pas > 0 ? ColonnesGardees(n, e.Pas) : n;
   Redimensionne(e.grille, ni, J);
-  e.coi.assign(static_cast<size_t>(ni) + 1, 0.0f);
+  std::vector<float> coi(static_cast<size_t>(ni) + 1);
 
   int32_t mother = in.list1Index;
   float param = VersSingle(LireNombre(in.Text1));
@@ -197,12 +195,10 @@ void Execute(const EntreesAnalyse& in, EtatAnalyse& e, ResultatAnalyse& r) {
     remplissage.Colonne(j, column);
   };
   const int32_t complets = in.pas > 0
-                               ? WaveletDecime(w, mother, param, recepteur, scale, period, e.coi,
+                               ? WaveletDecime(w, mother, param, recepteur, scale, period, coi,
                                                e.spectre, r.messages, in.threads, in.avancement)
                                : WaveletParColonnes(w, mother, param, recepteur, scale, period, coi,
                                                     e.spectre, r.messages, in.threads);
-  if (in.pas == 0 && complets == J) e.coi = std::move(coi);
-  if (complets < J) e.coi.clear();
   if (!remplissage.Termine(complets)) throw RunError(RunErrorKind::Overflow, "Overflow");
 
   e.scale = std::move(scale);

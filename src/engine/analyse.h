@@ -49,9 +49,6 @@ struct EtatAnalyse {
   int32_t NFFT = 0;
   // The samples of the grid's nodes i: 1 + (i - 1) Pas.
   int32_t Pas = 1;
-  // The cone of influence at the nodes i = 1..NI, position 0 unused; empty
-  // when the transform did not get there.
-  std::vector<float> coi;
   // Variables 1..6 ("Time", "Fréquencies", "Périod", "Power spectrum",
   // "Amplitude", "Phase") over nodes i = 1..NI, j = 1..NbEchelles: NI is
   // Nmax, or the kept samples of the decimated transform. "Time" is the
@@ -60,9 +57,9 @@ struct EtatAnalyse {
   std::vector<std::string> NomVar;  // 0..6, element 0 empty
   SpectreWavelet spectre;
   // What a complete run keeps beside the grid for the statistics of its
-  // power: scale[1..J] and period[1..J] in seconds, coi[1..Nmax] (the cone
+  // power: scale[1..J] and period[1..J] in seconds, coi[1..NI] (the cone
   // of influence: the period, in seconds, from which the ends of the signal
-  // reach sample i), and the mother wavelet and parameter the transform
+  // reach node i), and the mother wavelet and parameter the transform
   // used. Empty after a run that did not complete.
   std::vector<float> scale, period, coi;
   Ondelette ondelette = Ondelette::Morlet;
