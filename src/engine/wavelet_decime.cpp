@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <new>
@@ -13,6 +14,7 @@
 #include "engine/run_error.h"
 #include "engine/spectre_normalise.h"
 #include "fft/fft.h"
+#include "fft/fft_long.h"
 
 namespace {
 
@@ -26,9 +28,11 @@ constexpr int32_t kBloc = 4096;
 // The padded length is beyond the memory or the FFT.
 struct TropLong {};
 
-// The angular wavenumber of bin p of the positive half, as WAVELET sets it.
+// The angular wavenumber of bin p of the positive half, as WAVELET sets it
+// (VersSingle((p - 1) f1)); the largest one is checked once per scale, so
+// no other can leave the Single range.
 float NombreOnde(int32_t p, float f1) {
-  return p == 1 ? 0.0f : VersSingle((p - 1) * static_cast<double>(f1));
+  return static_cast<float>((p - 1) * static_cast<double>(f1));
 }
 
 // One thread's buffers and its copy of the parameter.
@@ -56,20 +60,48 @@ struct Commun {
   Avancement* avancement;
 };
 
-// Folds the product of daughter[1..count] with the spectrum at the bins
-// position(1..count) onto the M bins. A product beyond the Single range
-// fails, as in WAVELET.
-template <typename Position>
-void Replie(const Commun& c, const Travailleur& t, int32_t count, Position position,
-            std::vector<double>& replie) {
+// True when a Single is infinite or NaN, by its exponent bits.
+inline uint32_t HorsSingle(float v) {
+  uint32_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return static_cast<uint32_t>((bits & 0x7f800000u) == 0x7f800000u);
+}
+
+// Folds the products daughter[i] S[p + i - 1], i = 1..count, of bins on the
+// positive half onto the M bins, a run of consecutive bins at a time. A
+// product beyond the Single range fails, as in WAVELET.
+void ReplieMontant(const Commun& c, const Travailleur& t, int32_t p, int32_t count,
+                   std::vector<double>& replie) {
   const uint32_t masque = static_cast<uint32_t>(c.M) - 1;
-  bool infini = false;
+  uint32_t infini = 0;
+  for (int32_t i = 1; i <= count;) {
+    const int32_t r0 = static_cast<int32_t>(static_cast<uint32_t>(p + i - 2) & masque);
+    const int32_t longueur = std::min(count - i + 1, c.M - r0);
+    const Complexe* d = &t.daughter[i];
+    const Complexe* s = &c.S[p + i - 1];
+    double* q = &replie[2 * static_cast<size_t>(r0)];
+    for (int32_t l = 0; l < longueur; ++l) {
+      const float re = d[l].Re * s[l].Re;
+      const float im = d[l].Re * s[l].Im;
+      infini |= HorsSingle(re) | HorsSingle(im);
+      q[2 * l] += re;
+      q[2 * l + 1] += im;
+    }
+    i += longueur;
+  }
+  if (infini) throw RunError(RunErrorKind::Overflow, "Overflow");
+}
+
+// The same for the DOG's negative half: daughter[i] at bin npad - q - i + 2.
+void ReplieDescendant(const Commun& c, const Travailleur& t, int32_t q, int32_t count,
+                      std::vector<double>& replie) {
+  const uint32_t masque = static_cast<uint32_t>(c.M) - 1;
+  uint32_t infini = 0;
   for (int32_t i = 1; i <= count; ++i) {
-    const int32_t p = position(i);
-    const float d = t.daughter[i].Re;
-    const float re = d * c.S[p].Re;
-    const float im = d * c.S[p].Im;
-    infini |= std::isinf(re) || std::isinf(im);
+    const int32_t p = c.in.npad - (q + i - 1) + 1;
+    const float re = t.daughter[i].Re * c.S[p].Re;
+    const float im = t.daughter[i].Re * c.S[p].Im;
+    infini |= HorsSingle(re) | HorsSingle(im);
     const size_t r = 2 * (static_cast<uint32_t>(p - 1) & masque);
     replie[r] += re;
     replie[r + 1] += im;
@@ -78,17 +110,25 @@ void Replie(const Commun& c, const Travailleur& t, int32_t count, Position posit
 }
 
 // The bins of one half, from the one nearest 0 outward, a block at a time,
-// until the daughter rounds to 0 for good. `position(q)` is the bin of the
-// q-th wavenumber of the half, `onde(q)` its wavenumber.
-template <typename Position, typename Onde>
-void Moitie(const Commun& c, const FilleEchelle& f, Travailleur& t, int32_t longueur,
-            Position position, Onde onde) {
+// until the daughter rounds to 0 for good: the positive half (bins 1..half,
+// wavenumbers k(1..half)) or the DOG's negative one (bins npad, npad - 1,
+// ..., half + 1, wavenumbers -k(2), -k(3), ...).
+void Moitie(const Commun& c, const FilleEchelle& f, Travailleur& t, bool negative) {
+  const int32_t half = c.in.npad / 2 + 1;
+  const int32_t longueur = negative ? c.in.npad - half : half;
   for (int32_t debut = 1; debut <= longueur; debut += kBloc) {
     const int32_t count = std::min(kBloc, longueur - debut + 1);
-    for (int32_t i = 1; i <= count; ++i) t.k[i] = onde(debut + i - 1);
+    const int32_t decalage = negative ? debut : debut - 1;
+    for (int32_t i = 1; i <= count; ++i) t.k[i] = NombreOnde(decalage + i, c.f1);
+    if (negative) {
+      for (int32_t i = 1; i <= count; ++i) t.k[i] = -t.k[i];
+    }
     const int32_t last = ValeursFille(f, t.k, count, t.daughter, true);
-    Replie(
-        c, t, last, [&](int32_t i) { return position(debut + i - 1); }, t.replie);
+    if (negative) {
+      ReplieDescendant(c, t, debut, last, t.replie);
+    } else {
+      ReplieMontant(c, t, debut, last, t.replie);
+    }
     if (last < count) return;
   }
 }
@@ -106,19 +146,12 @@ void Echelle(const Commun& c, int32_t j, Travailleur& t) {
   // The largest wavenumber, which a run that stops early does not reach,
   // fails as in the daughter over the whole grid.
   const int32_t half = in.npad / 2 + 1;
-  t.k[1] = NombreOnde(half, c.f1);
+  t.k[1] = VersSingle((half - 1) * static_cast<double>(c.f1));
   ValeursFille(f, t.k, 1, t.daughter, false);
 
   std::fill(t.replie.begin(), t.replie.end(), 0.0);
-  Moitie(
-      c, f, t, half, [](int32_t q) { return q; }, [&c](int32_t q) { return NombreOnde(q, c.f1); });
-  if (c.mother == 2) {
-    // The DOG's negative half: bins npad, npad - 1, ..., half + 1 hold the
-    // wavenumbers -k(2), -k(3), ...
-    Moitie(
-        c, f, t, in.npad - half, [&in](int32_t q) { return in.npad - q + 1; },
-        [&c](int32_t q) { return -NombreOnde(q + 1, c.f1); });
-  }
+  Moitie(c, f, t, false);
+  if (c.mother == 2) Moitie(c, f, t, true);
   for (int32_t r = 0; r < c.M; ++r) {
     t.colonne[r + 1] =
         Complexe{static_cast<float>(t.replie[2 * r]), static_cast<float>(t.replie[2 * r + 1])};
@@ -128,29 +161,32 @@ void Echelle(const Commun& c, int32_t j, Travailleur& t) {
 }
 
 // The spectrum of the mean-removed signal padded to npad, divided by npad.
-void SpectreSignal(const EntreeDecimee& in, SpectreWavelet& spectre) {
+// Up to the longest padded length of WAVELET, by the same FFT (the same
+// bits); beyond, in four steps shared among the threads, which keeps the
+// work in cache and needs no plan of the whole length.
+void SpectreSignal(const EntreeDecimee& in, SpectreWavelet& spectre, int threads) {
   const int32_t n = in.n;
   if (static_cast<size_t>(n) >= in.y.size()) HorsLimites();
   float somme = 0.0f;
   for (int32_t i = 1; i <= n; ++i) somme += in.y[i];
   const float ymean = VersSingle(VersSingle(somme) / static_cast<double>(n));
 
-  FftPlan plan;
-  std::vector<float> brouillon;
+  const bool court = in.npad <= kCapaciteWavelet;
+  if (in.npad > kFftLongueurMax) throw TropLong{};
+  std::vector<Complexe>& S = spectre.Spectre;
   try {
-    // The plan first: it refuses a length beyond the FFT before anything
-    // of that size is allocated.
-    plan = FftInit(in.npad);
-    spectre.Spectre.assign(static_cast<size_t>(in.npad) + 1, Complexe{});
-    brouillon.resize(plan.TailleBrouillon());
+    S.assign(static_cast<size_t>(in.npad) + 1, Complexe{});
+    for (int32_t i = 1; i <= n; ++i) S[i] = Complexe{VersSingle(in.y[i] - ymean), 0.0f};
+    if (court) {
+      const FftPlan plan = FftInit(in.npad);
+      std::vector<float> brouillon(plan.TailleBrouillon());
+      FftForward(plan, S, brouillon);
+    } else {
+      FftForwardQuatreEtapes(S, in.npad, threads);
+    }
   } catch (const std::bad_alloc&) {
     throw TropLong{};
-  } catch (const std::length_error&) {
-    throw TropLong{};
   }
-  std::vector<Complexe>& S = spectre.Spectre;
-  for (int32_t i = 1; i <= n; ++i) S[i] = Complexe{VersSingle(in.y[i] - ymean), 0.0f};
-  FftForward(plan, S, brouillon);
   NormaliseSpectre(S, in.npad, spectre.SpectreMin, spectre.SpectreMax);
 }
 
@@ -164,7 +200,7 @@ int32_t Transforme(const EntreeDecimee& in, int32_t& mother, float& param,
     throw RunError(RunErrorKind::InvalidArgument, "Invalid procedure call");
   }
   if (avancement) avancement->total = 2 * static_cast<int64_t>(std::max(in.jtot, 1));
-  SpectreSignal(in, spectre);
+  SpectreSignal(in, spectre, threads);
   if (avancement) avancement->fait = std::max(in.jtot, 1);
 
   if (in.dt == 0.0f) throw RunError(RunErrorKind::DivisionByZero, "Division by zero");
