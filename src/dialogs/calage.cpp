@@ -18,15 +18,17 @@ struct Champs {
   bool& log;
   float& base;
   int& baseIndex;
+  float& zoom1;
+  float& zoom2;
 };
 
 Champs De(PlotModel& m, Axe a) {
   if (a == Axe::X) {
-    return {m.VarX, m.XTitre,  m.XMin, m.XMax,  m.XMajor,
-            m.XTic, m.XFormat, m.XLog, m.XBase, m.XBaseIndex};
+    return {m.VarX,    m.XTitre, m.XMin,  m.XMax,       m.XMajor, m.XTic,
+            m.XFormat, m.XLog,   m.XBase, m.XBaseIndex, m.ZoomX1, m.ZoomX2};
   }
-  return {m.VarY, m.YTitre,  m.YMin, m.YMax,  m.YMajor,
-          m.YTic, m.YFormat, m.YLog, m.YBase, m.YBaseIndex};
+  return {m.VarY,    m.YTitre, m.YMin,  m.YMax,       m.YMajor, m.YTic,
+          m.YFormat, m.YLog,   m.YBase, m.YBaseIndex, m.ZoomY1, m.ZoomY2};
 }
 
 // The same fields, read only.
@@ -142,6 +144,10 @@ bool ChoisitVariableAxe(PlotModel& m, Axe a, int v) {
   c.titre = m.NomVar[v];
   c.min = m.VarMin[v];
   c.max = m.VarMax[v];
+  // The zoom corners belong to the axis as drawn: a click without drag
+  // zooms towards the second one.
+  c.zoom1 = c.min;
+  c.zoom2 = c.max;
   c.tic = 5.0f;
   c.major = static_cast<float>(0.02 * (c.max - c.min));
   c.format = "#.##E+##";

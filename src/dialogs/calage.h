@@ -62,6 +62,7 @@ bool BasculeAxe(PlotModel& m, Axe a);
 void ChoisitBase(PlotModel& m, Axe a, int k);
 
 // The axis takes variable v (1..NVar) with its full range, default ticks and
-// format, and becomes linear; the zoom corners stay. Nothing happens when it
+// format, and becomes linear; the zoom corners go to the ends of the new
+// range. Nothing happens when it
 // already shows v or v does not exist. True when the axis changed.
 bool ChoisitVariableAxe(PlotModel& m, Axe a, int v);

@@ -189,7 +189,8 @@ TEST(CalageTest, ChoosingAVariableResetsTheAxisUnlessItIsTheSame) {
   EXPECT_EQ(m.YFormat, "#.##E+##");
   EXPECT_FALSE(m.YLog);
   EXPECT_EQ(m.YBase, 1.0f);
-  EXPECT_EQ(m.ZoomY1, 0.7f);
+  EXPECT_EQ(m.ZoomY1, -180.0f);  // the corners follow the new range
+  EXPECT_EQ(m.ZoomY2, 180.0f);
 }
 
 TEST(CalageTest, TitlesAndFormatsAreStoredUnchanged) {

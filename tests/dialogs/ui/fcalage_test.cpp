@@ -246,7 +246,6 @@ TEST_F(FCalageTest, ABaseChosenInTheListGivesTheExponentsInThatBase) {
 }
 
 TEST_F(FCalageTest, ChoixGivesTheAxisTheVariableWithItsFullRangeOnALinearScale) {
-  const float zoomX1 = m().ZoomX1;
   const int redessins = Redessins();
   Choisir(d->Command1, 2);  // Périod
   EXPECT_EQ(Dialogue<Choisirfonc>()->Label2->text(), "Axe des X");
@@ -255,7 +254,8 @@ TEST_F(FCalageTest, ChoixGivesTheAxisTheVariableWithItsFullRangeOnALinearScale) 
   EXPECT_EQ(m().XMin, 32);
   EXPECT_EQ(m().XMax, 128);
   EXPECT_EQ(m().XTic, 5);
-  EXPECT_EQ(m().ZoomX1, zoomX1);
+  EXPECT_EQ(m().ZoomX1, 32);  // the zoom corners in the new variable's units
+  EXPECT_EQ(m().ZoomX2, 128);
   EXPECT_EQ(d->Label2->text(), QString::fromUtf8("Périod"));
   EXPECT_EQ(d->Text1->text(), QString::fromUtf8("Périod"));
   EXPECT_EQ(d->Text2->text(), "32");
@@ -271,6 +271,19 @@ TEST_F(FCalageTest, ChoixGivesTheAxisTheVariableWithItsFullRangeOnALinearScale) 
   EXPECT_EQ(d->Command5->text(), QString::fromUtf8("Linéaire"));
   EXPECT_FALSE(d->Combo2->isVisible());
   EXPECT_EQ(d->Text11->text(), "0.5");
+}
+
+// After a new variable on X, a click without drag in zoom mode zooms from the
+// click towards the right end of the new axis.
+TEST_F(FCalageTest, AZoomClickAfterANewVariableStaysOnTheNewAxis) {
+  Choisir(d->Command1, 2);  // Périod, 32 to 128
+  w->Zoom->trigger();
+  const WorldScale ws = w->Picture->surface().Scale();
+  const QPoint clic(static_cast<int>(ws.PixelX(64)), static_cast<int>(ws.PixelY(-6)));
+  QTest::mousePress(w->Picture, Qt::LeftButton, Qt::NoModifier, clic);
+  QTest::mouseRelease(w->Picture, Qt::LeftButton, Qt::NoModifier, clic);
+  EXPECT_NEAR(m().XMin, 64, 0.5);
+  EXPECT_EQ(m().XMax, 128);
 }
 
 TEST_F(FCalageTest, TheSameVariableAgainOrALogScaleForANonPositiveVariableChangesNothing) {
