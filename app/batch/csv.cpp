@@ -1,6 +1,8 @@
 #include "csv.h"
 
 #include <charconv>
+#include <initializer_list>
+#include <optional>
 
 #include "engine/complexes_et_divers.h"
 #include "platform/fichier_atomique.h"
@@ -29,6 +31,24 @@ void Vide(FichierAtomique& f, std::string& ligne, bool tout) {
   }
 }
 
+// One row of the noise tests: the index, then the values as Singles, an
+// absent one as an empty field.
+void Ligne(std::string& ligne, int32_t index,
+           std::initializer_list<std::optional<double>> valeurs) {
+  ligne += std::to_string(index);
+  for (const std::optional<double>& v : valeurs) {
+    ligne += ',';
+    if (v) Nombre(ligne, static_cast<float>(*v));
+  }
+  ligne += '\n';
+}
+
+// A threshold from a table that is empty where it is not defined.
+std::optional<double> Element(const std::vector<double>& t, int32_t k) {
+  if (t.empty()) return std::nullopt;
+  return t[static_cast<size_t>(k)];
+}
+
 }  // namespace
 
 bool EcritGrille(const std::string& chemin, const EtatAnalyse& e) {
@@ -55,7 +75,7 @@ bool EcritGrille(const std::string& chemin, const EtatAnalyse& e) {
 
 bool EcritCoi(const std::string& chemin, const EtatAnalyse& e) {
   FichierAtomique f(chemin);
-  std::string ligne = "i,time,coi\n";
+  std::string ligne = "i,Time,Coi\n";
   for (size_t i = 1; i < e.coi.size(); ++i) {
     ligne += std::to_string(1 + static_cast<int64_t>(i - 1) * e.Pas) + ",";
     Nombre(ligne, e.grille(1, static_cast<int>(i), 1));
@@ -95,6 +115,42 @@ bool EcritFourier(const std::string& chemin, const SpectreFourier& s) {
     ligne += ',';
     Nombre(ligne, CModule(s.Spectre[static_cast<size_t>(j)]));
     ligne += '\n';
+    Vide(f, ligne, false);
+  }
+  Vide(f, ligne, true);
+  return f.Termine();
+}
+
+bool EcritSeuils(const std::string& chemin, const EtatAnalyse& e,
+                 const std::vector<double>& seuils) {
+  FichierAtomique f(chemin);
+  std::string ligne = "j,Period,Threshold\n";
+  for (int32_t j = 1; j < static_cast<int32_t>(seuils.size()); ++j) {
+    Ligne(ligne, j, {e.period[static_cast<size_t>(j)], seuils[static_cast<size_t>(j)]});
+  }
+  Vide(f, ligne, true);
+  return f.Termine();
+}
+
+bool EcritGlobal(const std::string& chemin, const EtatAnalyse& e, const SpectreGlobal& g) {
+  FichierAtomique f(chemin);
+  std::string ligne = "j,Period,Frequency,Global power,Threshold\n";
+  for (int32_t j = 1; j < static_cast<int32_t>(g.puissance.size()); ++j) {
+    Ligne(ligne, j,
+          {e.period[static_cast<size_t>(j)], e.grille(2, 1, j), g.puissance[static_cast<size_t>(j)],
+           Element(g.seuil, j)});
+  }
+  Vide(f, ligne, true);
+  return f.Termine();
+}
+
+bool EcritMoyenneEchelles(const std::string& chemin, const EtatAnalyse& e,
+                          const MoyenneEchelles& m) {
+  FichierAtomique f(chemin);
+  std::string ligne = "i,Time,Scale-averaged power,Threshold\n";
+  for (int32_t i = 1; i < static_cast<int32_t>(m.puissance.size()); ++i) {
+    Ligne(ligne, 1 + static_cast<int64_t>(i - 1) * e.Pas,
+          {e.grille(1, i, 1), m.puissance[static_cast<size_t>(i)], m.seuil});
     Vide(f, ligne, false);
   }
   Vide(f, ligne, true);

@@ -9,6 +9,7 @@
 #include "platform/enregistre_image.h"
 #include "progression.h"
 #include "signal_travail.h"
+#include "statistiques_batch.h"
 #include "workbench/courbes_analyse.h"
 #include "workbench/workbench_state.h"
 
@@ -62,6 +63,17 @@ int Lance(const OptionsBatch& o) {
   if (!o.spectre.empty()) ok = Ecrit(o.spectre, EcritSpectre(o.spectre, r.etat)) && ok;
   if (!o.coi.empty()) ok = Ecrit(o.coi, EcritCoi(o.coi, r.etat)) && ok;
   if (travail.fourier) ok = Ecrit(o.fourier, EcritFourier(o.fourier, *travail.fourier)) && ok;
+  const StatistiquesBatch s = CalculeStatistiques(
+      o, std::span<const float>(etat.Signal).first(static_cast<size_t>(etat.Nmax) + 1), r.etat);
+  for (const MessageMoteur& m : s.messages) Signale(m);
+  ok = s.messages.empty() && ok;
+  if (!s.seuils.empty())
+    ok = Ecrit(o.significance, EcritSeuils(o.significance, r.etat, s.seuils)) && ok;
+  if (s.global) ok = Ecrit(o.global, EcritGlobal(o.global, r.etat, *s.global)) && ok;
+  if (s.moyenne) {
+    ok =
+        Ecrit(o.moyenneEchelles, EcritMoyenneEchelles(o.moyenneEchelles, r.etat, *s.moyenne)) && ok;
+  }
   if (o.Image()) {
     ImageSurface image(o.largeur, o.hauteur);
     DessineImage(modele, EchelleParDefaut(), CourbesAnalyse(etat, r.etat), image);

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,36 @@ bool LireSelection(const std::string& texte, long* i1, long* i2) {
   if (deux == std::string::npos) return false;
   return LireEntier(texte.substr(0, deux), i1) && LireEntier(texte.substr(deux + 1), i2) &&
          *i1 >= 1 && *i2 >= 1;
+}
+
+// The whole text as a finite number.
+bool LireReel(const std::string& texte, double* valeur) {
+  if (texte.empty()) return false;
+  char* fin = nullptr;
+  *valeur = std::strtod(texte.c_str(), &fin);
+  return *fin == '\0' && std::isfinite(*valeur);
+}
+
+// "white", "red" (alpha estimated) or "red:ALPHA" with -1 < ALPHA < 1.
+bool LireBruit(const std::string& texte, std::optional<double>* alpha) {
+  double a = 0.0;
+  if (texte == "white") {
+    *alpha = 0.0;
+  } else if (texte == "red") {
+    alpha->reset();
+  } else if (texte.starts_with("red:") && LireReel(texte.substr(4), &a) && a > -1 && a < 1) {
+    *alpha = a;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// "P1:P2", 0 <= P1 <= P2.
+bool LireBande(const std::string& texte, double* p1, double* p2) {
+  const size_t deux = texte.find(':');
+  return deux != std::string::npos && LireReel(texte.substr(0, deux), p1) &&
+         LireReel(texte.substr(deux + 1), p2) && *p1 >= 0 && *p1 <= *p2;
 }
 
 // "WxH", both within 1..kCoteImageMax.
@@ -65,6 +96,8 @@ std::string OptionsBatch::*ChampTexte(const std::string& option) {
       {"--coi", &OptionsBatch::coi},
       {"--filter", &OptionsBatch::filtre},
       {"--png", &OptionsBatch::png},
+      {"--significance", &OptionsBatch::significance},
+      {"--global", &OptionsBatch::global},
       {"--bmp", &OptionsBatch::bmp},
   };
   for (const auto& [nom, champ] : kChamps) {
@@ -121,7 +154,20 @@ std::string TexteAide() {
          "                      of --filter, as the workbench plots it:\n"
          "                      frequency,amplitude with element j at j / (dt NFFT) Hz\n"
          "  --coi FILE          le cône d'influence aux échantillons de la grille:\n"
-         "                      i,time,coi\n"
+         "                      i,Time,Coi\n"
+         "  --significance FILE le seuil de la puissance locale à chaque échelle:\n"
+         "                      j,Period,Threshold\n"
+         "  --global FILE       la moyenne dans le temps de la puissance à chaque\n"
+         "                      échelle et son seuil:\n"
+         "                      j,Period,Frequency,Global power,Threshold\n"
+         "  --scale-average P1:P2 FILE\n"
+         "                      la puissance moyennée sur les échelles dont la\n"
+         "                      période est dans [P1, P2] secondes, et son seuil:\n"
+         "                      i,Time,Scale-averaged power,Threshold\n"
+         "  --noise BRUIT       le fond des seuils: white, red (autocorrélation\n"
+         "                      d'ordre 1 estimée sur le signal) ou red:ALPHA\n"
+         "                      (défaut red)\n"
+         "  --level P           le niveau de signification des seuils (défaut 0.95)\n"
          "  --png FILE          the plot window's picture: power over time and\n"
          "  --bmp FILE          frequency, with its legend\n"
          "  --size WxH          picture size in pixels (default " +
@@ -226,6 +272,22 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
         r.erreur = "--threads expects a count from 1 to 256, got " + v;
       }
       o.threads = static_cast<int>(n);
+    } else if (a == "--noise") {
+      if (valeur(i, &v) && !LireBruit(v, &o.alpha)) {
+        r.erreur = "--noise attend white, red ou red:ALPHA avec -1 < ALPHA < 1, reçu " + v;
+      }
+    } else if (a == "--level") {
+      if (valeur(i, &v) && (!LireReel(v, &o.niveau) || !(o.niveau > 0 && o.niveau < 1))) {
+        r.erreur = "--level attend une probabilité entre 0 et 1 exclus, reçu " + v;
+      }
+    } else if (a == "--scale-average") {
+      if (valeur(i, &v)) {
+        if (!LireBande(v, &o.periodeMin, &o.periodeMax)) {
+          r.erreur = "--scale-average attend P1:P2 avec 0 <= P1 <= P2 secondes, reçu " + v;
+        } else {
+          valeur(i, &o.moyenneEchelles);
+        }
+      }
     } else if (a == "--param") {
       if (valeur(i, &v)) o.parametre = v;
     } else if (a == "--select") {

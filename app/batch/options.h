@@ -48,6 +48,18 @@ struct OptionsBatch {
   long colonnes = 0;
   std::string coi;          // CSV of the cone of influence, when not empty
   bool silencieux = false;  // --quiet: no progress bar
+  // The noise tests of the power: the red noise's lag-1 autocorrelation (0
+  // for white noise; estimated from the working signal when absent), the
+  // level, and the CSV files of the local thresholds, the global spectrum
+  // and the power averaged over the periods [periodeMin, periodeMax]
+  // seconds.
+  std::optional<double> alpha;
+  double niveau = 0.95;
+  std::string significance;
+  std::string global;
+  std::string moyenneEchelles;
+  double periodeMin = 0.0;
+  double periodeMax = 0.0;
   bool aide = false;
   bool version = false;
 

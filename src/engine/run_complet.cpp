@@ -6,5 +6,5 @@ std::optional<RunComplet> RunDe(const EtatAnalyse& e) {
       e.scale.size() != static_cast<size_t>(g.NJ()) + 1 || e.period.size() != e.scale.size()) {
     return std::nullopt;
   }
-  return RunComplet{&g, e.scale, e.period, e.coi, e.Dt, e.Dj, e.ondelette, e.param};
+  return RunComplet{&g, e.scale, e.period, e.coi, e.Dt, e.Pas, e.Dj, e.ondelette, e.param};
 }

@@ -8,7 +8,8 @@
 
 // A complete analysis run as its statistics read it: the power |W|^2 as the
 // grid stores it, the scales, periods and cone of influence, the sampling
-// interval, the scale step and the wavelet. Arrays are 1-based, position 0
+// interval, the hop between the grid's nodes, the scale step and the
+// wavelet. Arrays are 1-based, position 0
 // unused. It refers to the run's state, which must outlive it.
 struct RunComplet {
   static constexpr int kVariablePuissance = 4;
@@ -17,12 +18,15 @@ struct RunComplet {
   std::span<const float> scale;   // [1..J], seconds
   std::span<const float> period;  // [1..J], seconds
   std::span<const float> coi;     // [1..N], seconds of period
-  float dt = 0.0f;
+  float dt = 0.0f;                // of the signal
+  int32_t pas = 1;                // node i is sample 1 + (i - 1) pas
   float dj = 0.0f;
   Ondelette ondelette = Ondelette::Morlet;
   float param = 0.0f;
 
   int32_t N() const { return grille->NI(); }
+  // The samples from the first node to the last.
+  int64_t Echantillons() const { return 1 + static_cast<int64_t>(N() - 1) * pas; }
   int32_t J() const { return grille->NJ(); }
   // The power at nodes 0..N of scale j, contiguous (node 0 unused).
   const float* Puissance(int32_t j) const { return grille->Row(kVariablePuissance, j); }

@@ -38,7 +38,8 @@ SpectreGlobal CalculeSpectreGlobal(const RunComplet& run, const ConstantesOndele
   g.degres.assign(taille, 0.0);
   g.seuil.assign(taille, 0.0);
   for (int32_t j = 1; j <= run.J(); ++j) {
-    const double r = n * double{run.dt} / (*constantes.gamma * run.scale[j]);
+    const double r =
+        static_cast<double>(run.Echantillons()) * run.dt / (*constantes.gamma * run.scale[j]);
     const double nu = nu0 * std::sqrt(1.0 + r * r);
     g.degres[j] = nu;
     g.seuil[j] = fond.variance * FondNormalise(fond.alpha, run.dt, run.period[j]) *

@@ -66,7 +66,7 @@ TEST_F(BatchDecime, KeptNodesOfTheFullGrid) {
   }
   const auto coi = Csv(Lit("coi.csv"));
   ASSERT_EQ(coi.size(), static_cast<size_t>(m) + 1);
-  EXPECT_EQ(coi[0], (std::vector<std::string>{"i", "time", "coi"}));
+  EXPECT_EQ(coi[0], (std::vector<std::string>{"i", "Time", "Coi"}));
   EXPECT_EQ(coi[1][2], "0");
   EXPECT_EQ(coi[2][0], "65");
   EXPECT_EQ(coi[2][1], hop[J + 1][2]);

@@ -43,12 +43,29 @@ TEST(BatchOptions, ReadsTheNewOptions) {
   EXPECT_EQ(o.contours[2].progression, 2);
   EXPECT_EQ(o.contours[2].nombres, (std::vector<std::string>{"1", "2", "8"}));
 
+  const OptionsBatch bruit = LireOptions(Mots("in.txt --noise red:-0.25 --level 0.99 --coi c.csv "
+                                              "--significance s.csv --global g.csv "
+                                              "--scale-average 2E-4:1e-3 m.csv"))
+                                 .options;
+  EXPECT_EQ(bruit.alpha, -0.25);
+  EXPECT_EQ(bruit.niveau, 0.99);
+  EXPECT_EQ(bruit.coi, "c.csv");
+  EXPECT_EQ(bruit.significance, "s.csv");
+  EXPECT_EQ(bruit.global, "g.csv");
+  EXPECT_EQ(bruit.moyenneEchelles, "m.csv");
+  EXPECT_EQ(bruit.periodeMin, 2E-4);
+  EXPECT_EQ(bruit.periodeMax, 1e-3);
+  EXPECT_EQ(LireOptions(Mots("in.txt --noise white")).options.alpha, 0.0);
+  EXPECT_FALSE(LireOptions(Mots("in.txt --noise white --noise red")).options.alpha);
+
   const OptionsBatch defauts = LireOptions({"in.txt", "--png", "p.png"}).options;
   EXPECT_EQ(defauts.largeur, kLargeurImageDefaut);
   EXPECT_EQ(defauts.hauteur, kHauteurImageDefaut);
   EXPECT_EQ(defauts.canal, ChoixCanal::Option1);
   EXPECT_FALSE(defauts.ModeFourier());
   EXPECT_FALSE(defauts.dt.has_value());
+  EXPECT_FALSE(defauts.alpha.has_value());  // red noise, estimated
+  EXPECT_EQ(defauts.niveau, 0.95);
 }
 
 TEST(BatchOptions, RefusesWithAMessage) {
@@ -75,6 +92,16 @@ TEST(BatchOptions, RefusesWithAMessage) {
       {"in.txt --png p.png --contours "
        "power:1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26",
        "at most 25 levels"},
+      {"in.txt --noise blue", "--noise attend white, red ou red:ALPHA"},
+      {"in.txt --noise red:1", "avec -1 < ALPHA < 1, reçu red:1"},
+      {"in.txt --noise red:0.5x", "reçu red:0.5x"},
+      {"in.txt --level 1", "--level attend une probabilité entre 0 et 1 exclus, reçu 1"},
+      {"in.txt --level 0", "reçu 0"},
+      {"in.txt --level 95%", "reçu 95%"},
+      {"in.txt --scale-average 3:1 m.csv", "--scale-average attend P1:P2 avec 0 <= P1 <= P2"},
+      {"in.txt --scale-average -1:1 m.csv", "reçu -1:1"},
+      {"in.txt --scale-average 1 m.csv", "reçu 1"},
+      {"in.txt --scale-average 1:3", "missing value after 1:3"},
       // Progressions that would never end are refused with the network
       // dialog's own messages.
       {"in.txt --png p.png --contours power:a:0,0,1",

@@ -14,6 +14,7 @@ struct ParametresEssai {
   std::string octaves = "5";
   int32_t ondelette = 0;
   std::string parametre = "6";
+  int32_t pas = 0;  // the hop of a decimated grid; 0: every sample
 };
 
 inline EtatAnalyse LanceEssai(const std::vector<float>& signal, const ParametresEssai& p = {}) {
@@ -24,6 +25,7 @@ inline EtatAnalyse LanceEssai(const std::vector<float>& signal, const Parametres
   in.Text4 = p.octaves;
   in.Text5 = p.dt;
   in.list1Index = p.ondelette;
+  in.pas = p.pas;
   in.Signal = signal;
   in.Nmax = static_cast<int32_t>(signal.size()) - 1;
   return Analyse(in, EtatAnalyse{}).etat;

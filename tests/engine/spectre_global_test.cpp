@@ -87,6 +87,24 @@ TEST(CalculeSpectreGlobal, MatchesADirectComputation) {
   }
 }
 
+// On a grid that keeps one sample in 4, the average runs over the nodes and
+// its degrees of freedom count the 61 samples that its 16 nodes span.
+TEST(CalculeSpectreGlobal, CountsTheSamplesADecimatedGridSpans) {
+  ParametresEssai p;
+  p.pas = 4;
+  const EtatAnalyse e = LanceEssai(Aleatoire(64, 1, 5), p);
+  ASSERT_EQ(e.grille.NI(), 16);
+  const SpectreGlobal g =
+      CalculeSpectreGlobal(*RunDe(e), ConstantesDe(Ondelette::Morlet, 6), {1, 0}, 0.95);
+  for (int32_t j = 1; j <= 20; ++j) {
+    double moyenne = 0;
+    for (int32_t i = 1; i <= 16; ++i) moyenne += double{e.grille(4, i, j)} / 16;
+    EXPECT_NEAR(g.puissance[j], moyenne, 1e-12 * moyenne) << j;
+    const double nu = 2 * std::sqrt(1 + std::pow(61 / (2.32 * e.scale[j]), 2));
+    EXPECT_NEAR(g.degres[j], nu, 1e-12 * nu) << j;
+  }
+}
+
 TEST(CalculeSpectreGlobal, GivesNoThresholdWithoutADecorrelationFactor) {
   ParametresEssai p;
   p.parametre = "5";
