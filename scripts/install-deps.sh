@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfftw3-dev libkissfft-dev libboost-math-dev
   clang-14 libclang-rt-14-dev clang-format-14
-  help2man desktop-file-utils file
+  help2man desktop-file-utils file parallel
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 // (see lancement.h). Pictures are drawn offscreen: no display is needed.
 #include <QGuiApplication>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -9,17 +10,28 @@
 
 #include "engine/vector_state.h"
 #include "lancement.h"
+#include "lot.h"
 #include "options.h"
 
 int main(int argc, char** argv) {
-  const LectureOptions lecture = LireOptions(std::vector<std::string>(argv + 1, argv + argc));
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const LectureLot lot = LireLot(arguments);
+  const LectureOptions lecture = LireOptions(lot.lot ? lot.options.communs : arguments);
   if (lecture.options.aide) {
-    std::cout << TexteAide();
+    std::cout << TexteAide() << TexteAideLot();
     return 0;
   }
   if (lecture.options.version) {
     std::cout << TexteVersion();
     return 0;
+  }
+  if (lot.lot) {
+    if (!lot.erreur.empty()) {
+      std::cerr << "marvillons-batch: " << lot.erreur << " (voir --help)\n";
+      return 2;
+    }
+    // Each file is run by this very program.
+    return LanceLot(lot.options, std::filesystem::read_symlink("/proc/self/exe").string());
   }
   if (!lecture.erreur.empty()) {
     std::cerr << "marvillons-batch: " << lecture.erreur << " (see --help)\n";

@@ -317,11 +317,13 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
       }
     } else if (!a.empty() && a[0] == '-') {
       r.erreur = "unknown option " + a;
-    } else if (o.fichier.empty()) {
-      o.fichier = a;
     } else {
-      r.erreur = "more than one input file: " + a;
+      if (r.fichiers.empty()) o.fichier = a;
+      r.fichiers.push_back(i);
     }
+  }
+  if (r.erreur.empty() && r.fichiers.size() > 1) {
+    r.erreur = "more than one input file: " + arguments[r.fichiers[1]];
   }
   const bool seulementTexte = o.aide || o.version;
   if (r.erreur.empty() && !seulementTexte && o.fichier.empty()) r.erreur = "no input file";

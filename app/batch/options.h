@@ -73,6 +73,9 @@ struct OptionsBatch {
 struct LectureOptions {
   OptionsBatch options;
   std::string erreur;  // empty when the command line is valid
+  // Where the input files stand among the arguments, up to the first error:
+  // more than one is an error here, a run over several files (lot.h) for main.
+  std::vector<size_t> fichiers;
 };
 LectureOptions LireOptions(const std::vector<std::string>& arguments);
 
