@@ -1,7 +1,6 @@
 #include "lot.h"
 
-#include <unistd.h>
-
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,6 +12,7 @@
 #include "execution_lot.h"
 #include "modele_nom.h"
 #include "options.h"
+#include "progression.h"
 #include "progression_lot.h"
 #include "resume_lot.h"
 #include "workbench/workbench_state.h"
@@ -164,8 +164,14 @@ int LanceLot(const OptionsLot& o, const std::string& programme) {
        i += static_cast<size_t>(o.parts)) {
     choisis.push_back(i);
   }
+  // The files side by side share the cores out, unless told otherwise.
+  const int jobs = o.jobs > 0 ? o.jobs : CoeursDisponibles();
+  const std::string threads = std::to_string(std::max(1, CoeursDisponibles() / jobs));
   std::vector<std::vector<std::string>> taches;
   for (size_t i : choisis) {
+    if (plans[i].options.threads == 0) {
+      plans[i].arguments.insert(plans[i].arguments.end() - 1, {"--threads", threads});
+    }
     for (const std::string& s : plans[i].sorties) {
       std::error_code e;
       if (fs::path(s).has_parent_path()) fs::create_directories(fs::path(s).parent_path(), e);
@@ -175,21 +181,20 @@ int LanceLot(const OptionsLot& o, const std::string& programme) {
   }
 
   std::vector<LigneResume> lignes(choisis.size());
-  ProgressionLot progression(choisis.size(), !o.silencieux && isatty(STDERR_FILENO));
+  ProgressionLot progression(choisis.size(), !o.silencieux && ErreurEstTerminal());
   bool echec = false;
-  ExecuteTaches(programme, taches, o.jobs > 0 ? o.jobs : CoeursDisponibles(),
-                [&](const FinExecution& f) {
-                  const Plan& p = plans[choisis[f.tache]];
-                  LigneResume& l = lignes[f.tache];
-                  l.chemin = p.entree;
-                  l.ok = f.code == 0;
-                  l.message = Message(f);
-                  l.secondes = f.secondes;
-                  l.sorties = SortiesEcrites(p);
-                  if (!o.resume.empty()) DecritEntree(p.options, l);
-                  echec = echec || !l.ok;
-                  progression.Fin(p.entree, l.ok, l.message);
-                });
+  ExecuteTaches(programme, taches, jobs, [&](const FinExecution& f) {
+    const Plan& p = plans[choisis[f.tache]];
+    LigneResume& l = lignes[f.tache];
+    l.chemin = p.entree;
+    l.ok = f.code == 0;
+    l.message = Message(f);
+    l.secondes = f.secondes;
+    l.sorties = SortiesEcrites(p);
+    if (!o.resume.empty()) DecritEntree(p.options, l);
+    echec = echec || !l.ok;
+    progression.Fin(p.entree, l.ok, l.message);
+  });
   progression.Termine();
   if (!o.resume.empty() && !EcritResume(o.resume, lignes)) {
     std::cerr << "marvillons-batch: ne peut écrire " << o.resume << "\n";

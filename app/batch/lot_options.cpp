@@ -30,10 +30,6 @@ LectureLot LireLot(const std::vector<std::string>& arguments) {
   std::vector<std::string> reste;
   for (size_t i = 0; i < arguments.size() && r.erreur.empty(); ++i) {
     const std::string& a = arguments[i];
-    if (a == "--quiet") {
-      o.silencieux = true;
-      continue;
-    }
     if (a != "--inputs" && a != "--jobs" && a != "--summary" && a != "--part") {
       reste.push_back(a);
       continue;
@@ -60,7 +56,9 @@ LectureLot LireLot(const std::vector<std::string>& arguments) {
   }
   // The inputs are the arguments that the options of one file do not take
   // as values; the rest, templates included, goes to every input.
-  const std::vector<size_t> positions = LireOptions(reste).fichiers;
+  const LectureOptions uneEntree = LireOptions(reste);
+  const std::vector<size_t>& positions = uneEntree.fichiers;
+  o.silencieux = uneEntree.options.silencieux;
   bool modele = false;
   for (size_t i = 0, p = 0; i < reste.size(); ++i) {
     if (p < positions.size() && positions[p] == i) {
@@ -91,11 +89,13 @@ std::string TexteAideLot() {
          "fichier a échoué.\n"
          "  --inputs LISTE      les chemins d'un fichier texte, un par ligne (- : l'entrée\n"
          "                      standard), après ceux de la ligne de commande\n"
-         "  --jobs N            N fichiers à la fois (par défaut : un par coeur)\n"
+         "  --jobs N            N fichiers à la fois (par défaut : un par coeur) ;\n"
+         "                      sans --threads, chacun a sa part des coeurs\n"
          "  --summary FICHIER   un CSV, une ligne par fichier :\n"
          "                      path,samples,dt,outputs,status,message,seconds\n"
          "  --part K/N          un fichier sur N à partir du K-ième, K de 1 à N (pour\n"
          "                      les tableaux de tâches d'un ordonnanceur) ; {index}\n"
          "                      reste le rang dans la liste entière\n"
-         "  --quiet             sans la ligne d'avancement (fichiers faits, échecs)\n";
+         "Sur un terminal, une ligne dit les fichiers faits et les échecs ; --quiet la\n"
+         "tait.\n";
 }

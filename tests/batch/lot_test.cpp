@@ -31,11 +31,11 @@ TEST(BatchLot, SplitsTheCommandLine) {
   const Cas cas[] = {
       // One file stays the run of one file, whatever its options.
       {"a.txt --dt 5 --png p.png", false, {"a.txt"}, {"--dt", "5", "--png", "p.png"}, ""},
-      // Option values are not inputs; --quiet belongs to the whole run.
+      // Option values are not inputs.
       {"--dt 5 a.txt --png p{index}.png --quiet b.wav",
        true,
        {"a.txt", "b.wav"},
-       {"--dt", "5", "--png", "p{index}.png"},
+       {"--dt", "5", "--png", "p{index}.png", "--quiet"},
        ""},
       {"a.txt --png {stem}.png", true, {"a.txt"}, {"--png", "{stem}.png"}, ""},
       {"--inputs l.txt --grid g{index}.csv", true, {}, {"--grid", "g{index}.csv"}, ""},
