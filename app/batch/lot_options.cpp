@@ -1,18 +1,9 @@
 #include "lot_options.h"
 
-#include <cstdlib>
-
 #include "modele_nom.h"
 #include "options.h"
 
 namespace {
-
-bool LireEntier(const std::string& texte, long* valeur) {
-  if (texte.empty()) return false;
-  char* fin = nullptr;
-  *valeur = std::strtol(texte.c_str(), &fin, 10);
-  return *fin == '\0';
-}
 
 // "K/N" with 1 <= K <= N.
 bool LirePart(const std::string& texte, long* part, long* parts) {

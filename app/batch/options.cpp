@@ -9,14 +9,14 @@
 #include "engine/number_text.h"
 #include "engine/ondelettes.h"
 
-namespace {
-
 bool LireEntier(const std::string& texte, long* valeur) {
   if (texte.empty()) return false;
   char* fin = nullptr;
   *valeur = std::strtol(texte.c_str(), &fin, 10);
   return *fin == '\0';
 }
+
+namespace {
 
 // "I1:I2", both positive.
 bool LireSelection(const std::string& texte, long* i1, long* i2) {

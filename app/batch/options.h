@@ -79,6 +79,9 @@ struct LectureOptions {
 };
 LectureOptions LireOptions(const std::vector<std::string>& arguments);
 
+// A whole text as a decimal integer.
+bool LireEntier(const std::string& texte, long* valeur);
+
 // The --help text.
 std::string TexteAide();
 

@@ -13,13 +13,6 @@
 
 namespace {
 
-std::vector<std::string> Mots(const std::string& ligne) {
-  std::istringstream in(ligne);
-  std::vector<std::string> mots;
-  for (std::string m; in >> m;) mots.push_back(m);
-  return mots;
-}
-
 TEST(BatchLot, SplitsTheCommandLine) {
   struct Cas {
     const char* ligne;

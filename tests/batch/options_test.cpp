@@ -2,6 +2,8 @@
 // and why, before any file is read.
 #include "options.h"
 
+#include "batch/outil_batch.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -9,13 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> Mots(const std::string& ligne) {
-  std::istringstream in(ligne);
-  std::vector<std::string> mots;
-  for (std::string m; in >> m;) mots.push_back(m);
-  return mots;
-}
 
 TEST(BatchOptions, ReadsTheNewOptions) {
   const LectureOptions r = LireOptions(

@@ -67,3 +67,11 @@ inline std::vector<std::vector<std::string>> Csv(const std::string& texte) {
   }
   return lignes;
 }
+
+// The words of a command line, split at blanks.
+inline std::vector<std::string> Mots(const std::string& ligne) {
+  std::istringstream in(ligne);
+  std::vector<std::string> mots;
+  for (std::string m; in >> m;) mots.push_back(m);
+  return mots;
+}
