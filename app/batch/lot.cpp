@@ -54,7 +54,8 @@ std::optional<std::vector<std::string>> LitListe(const std::string& chemin) {
 
 std::vector<std::string> Sorties(const OptionsBatch& o) {
   std::vector<std::string> r;
-  for (const std::string* s : {&o.grille, &o.spectre, &o.fourier, &o.png, &o.bmp}) {
+  for (const std::string* s : {&o.grille, &o.spectre, &o.fourier, &o.coi, &o.significance,
+                               &o.global, &o.moyenneEchelles, &o.png, &o.bmp}) {
     if (!s->empty()) r.push_back(*s);
   }
   return r;
