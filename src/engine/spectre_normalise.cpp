@@ -1,8 +1,11 @@
 #include "engine/spectre_normalise.h"
 
 #include <algorithm>
+#include <thread>
+#include <vector>
 
 #include "engine/complexes_et_divers.h"
+#include "engine/run_error.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -10,12 +13,13 @@
 
 namespace {
 
-void UnParUn(std::span<Complexe> S, int32_t debut, int32_t fin, int32_t npad, float& min,
-             float& max) {
+// Elements k = debut..fin; min and max start at element `premier`.
+void UnParUn(std::span<Complexe> S, int32_t premier, int32_t debut, int32_t fin, int32_t npad,
+             float& min, float& max) {
   for (int32_t k = debut; k <= fin; ++k) {
     S[k] = CDivReel(S[k], npad);
     const float m = CModule(S[k]);
-    if (k == 1) {
+    if (k == premier) {
       min = m;
       max = m;
     } else {
@@ -25,16 +29,16 @@ void UnParUn(std::span<Complexe> S, int32_t debut, int32_t fin, int32_t npad, fl
   }
 }
 
-}  // namespace
-
-void NormaliseSpectre(std::span<Complexe> S, int32_t npad, float& min, float& max) {
-  int32_t k = 1;
+// Elements premier..fin, min and max being theirs.
+void Plage(std::span<Complexe> S, int32_t premier, int32_t fin, int32_t npad, float& min,
+           float& max) {
+  int32_t k = premier;
 #if defined(__SSE2__)
   constexpr int32_t kBloc = 256;
   const __m128d d = _mm_set1_pd(static_cast<double>(npad));
   const __m128 exposant = _mm_castsi128_ps(_mm_set1_epi32(0x7f800000));
   alignas(16) float bloc[2 * kBloc];
-  for (; npad > 0 && k + kBloc - 1 <= npad; k += kBloc) {
+  for (; npad > 0 && k + kBloc - 1 <= fin; k += kBloc) {
     __m128 hors = _mm_setzero_ps();
     __m128 mn = _mm_set1_ps(__builtin_inff());
     __m128 mx = _mm_set1_ps(-__builtin_inff());
@@ -60,9 +64,45 @@ void NormaliseSpectre(std::span<Complexe> S, int32_t npad, float& min, float& ma
     _mm_store_ps(lmx, mx);
     const float bmin = std::min({lmn[0], lmn[1], lmn[2], lmn[3]});
     const float bmax = std::max({lmx[0], lmx[1], lmx[2], lmx[3]});
-    min = k == 1 ? bmin : Min(min, bmin);
-    max = k == 1 ? bmax : Max(max, bmax);
+    min = k == premier ? bmin : Min(min, bmin);
+    max = k == premier ? bmax : Max(max, bmax);
   }
 #endif
-  UnParUn(S, k, npad, npad, min, max);
+  UnParUn(S, premier, k, fin, npad, min, max);
+}
+
+}  // namespace
+
+void NormaliseSpectre(std::span<Complexe> S, int32_t npad, float& min, float& max) {
+  Plage(S, 1, npad, npad, min, max);
+}
+
+void NormaliseSpectreParPlages(std::span<Complexe> S, int32_t npad, float& min, float& max,
+                               int threads) {
+  const int32_t parts = std::max(1, std::min<int32_t>(threads, npad / 65536));
+  if (parts == 1) {
+    Plage(S, 1, npad, npad, min, max);
+    return;
+  }
+  std::vector<float> mins(static_cast<size_t>(parts)), maxs(static_cast<size_t>(parts));
+  std::vector<char> echec(static_cast<size_t>(parts), 0);
+  std::vector<std::thread> fils;
+  for (int32_t t = 0; t < parts; ++t) {
+    fils.emplace_back([&, t] {
+      try {
+        Plage(S, static_cast<int32_t>(int64_t{npad} * t / parts) + 1,
+              static_cast<int32_t>(int64_t{npad} * (t + 1) / parts), npad, mins[t], maxs[t]);
+      } catch (const RunError&) {
+        echec[t] = 1;
+      }
+    });
+  }
+  for (std::thread& f : fils) f.join();
+  if (std::find(echec.begin(), echec.end(), 1) != echec.end()) Depassement();
+  min = mins[0];
+  max = maxs[0];
+  for (int32_t t = 1; t < parts; ++t) {
+    min = Min(min, mins[t]);
+    max = Max(max, maxs[t]);
+  }
 }

@@ -12,3 +12,9 @@
 // loop: the blocks before it are written, and so are the elements of its
 // block before it.
 void NormaliseSpectre(std::span<Complexe> S, int32_t npad, float& min, float& max);
+
+// The same, the elements shared out in consecutive ranges among `threads`
+// threads: the same values, min and max. A value beyond the Single range
+// throws RunError(Overflow) once every range is done.
+void NormaliseSpectreParPlages(std::span<Complexe> S, int32_t npad, float& min, float& max,
+                               int threads);

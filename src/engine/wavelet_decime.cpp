@@ -187,7 +187,8 @@ void SpectreSignal(const EntreeDecimee& in, SpectreWavelet& spectre, int threads
   } catch (const std::bad_alloc&) {
     throw TropLong{};
   }
-  NormaliseSpectre(S, in.npad, spectre.SpectreMin, spectre.SpectreMax);
+  NormaliseSpectreParPlages(S, in.npad, spectre.SpectreMin, spectre.SpectreMax,
+                            court ? 1 : threads);
 }
 
 int32_t Transforme(const EntreeDecimee& in, int32_t& mother, float& param,

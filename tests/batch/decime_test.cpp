@@ -88,4 +88,20 @@ TEST_F(BatchDecime, LongSignalOnAnyNumberOfThreads) {
   EXPECT_EQ(Csv(un).back()[0], std::to_string(1 + 292 * 1024));
 }
 
+// On a terminal (a pseudo-terminal from script(1)) a run longer than a
+// second draws its progress bar on stderr, and --quiet silences it.
+TEST_F(BatchDecime, ProgressBarOnATerminalOnly) {
+  EcritSignal("long.txt", 300000);
+  for (const bool silencieux : {false, true}) {
+    const std::string commande = "script -qec '" + std::string(MARV_BATCH_TOOL) + " " +
+                                 Chemin("long.txt") + " --octaves 8 --columns 500 --grid " +
+                                 Chemin("g.csv") + (silencieux ? " --quiet" : "") +
+                                 "' /dev/null > " + Chemin("terminal.txt");
+    ASSERT_EQ(std::system(commande.c_str()), 0);
+    const std::string terminal = Lit("terminal.txt");
+    EXPECT_EQ(terminal.find("[#") != std::string::npos, !silencieux) << terminal;
+    EXPECT_EQ(terminal.find(" %") != std::string::npos, !silencieux) << terminal;
+  }
+}
+
 }  // namespace

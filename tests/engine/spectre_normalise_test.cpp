@@ -102,4 +102,24 @@ TEST(NormaliseSpectre, ValueBeyondTheRangeFailsAtTheSameElement) {
   }
 }
 
+// Shared among threads in ranges: the same values, min and max, the
+// extremes put in the last range and at a range's first element; a value
+// beyond the range fails once the ranges are done.
+TEST(NormaliseSpectre, RangesOnThreadsGiveTheSameValues) {
+  const int32_t npad = 1 << 18;
+  for (const int threads : {1, 2, 3}) {
+    std::vector<Complexe> S = Aleatoire(npad, 5);
+    S[npad] = {5e3f, 0};
+    S[npad / 2 + 1] = {0, 0};
+    const Reference r = UnParUn(S, npad);
+    float min = -1, max = -1;
+    NormaliseSpectreParPlages(S, npad, min, max, threads);
+    ExpectSame(S, min, max, false, r, "ranges");
+  }
+  std::vector<Complexe> S = Aleatoire(npad, 5);
+  S[npad - 3] = {std::numeric_limits<float>::infinity(), 0};
+  float min = -1, max = -1;
+  EXPECT_THROW(NormaliseSpectreParPlages(S, npad, min, max, 2), RunError);
+}
+
 }  // namespace
