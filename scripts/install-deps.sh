@@ -8,6 +8,7 @@ packages=(
   libfftw3-dev libkissfft-dev libboost-math-dev
   clang-14 libclang-rt-14-dev clang-format-14
   help2man desktop-file-utils file parallel
+  python3-scipy
 )
 missing=()
 for p in "${packages[@]}"; do
