@@ -153,7 +153,10 @@ int LanceLot(const OptionsLot& o, const std::string& programme) {
   std::vector<std::string> entrees = o.entrees;
   if (!o.listeEntrees.empty()) {
     const std::optional<std::vector<std::string>> liste = LitListe(o.listeEntrees);
-    if (!liste) return Refuse("ne peut lire la liste " + o.listeEntrees);
+    if (!liste) {
+      std::cerr << "marvillons-batch: ne peut lire la liste " << o.listeEntrees << "\n";
+      return 2;
+    }
     entrees.insert(entrees.end(), liste->begin(), liste->end());
   }
   if (entrees.empty()) return Refuse("aucun fichier d'entrée");

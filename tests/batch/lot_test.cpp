@@ -111,7 +111,7 @@ class Lot : public OutilBatch {
   }
 };
 
-TEST_F(Lot, RefusesTemplatesThatShareAnOutputBeforeAnyRun) {
+TEST_F(Lot, RefusesSharedOutputsAndUnreadableListsBeforeAnyRun) {
   const std::string a = Signal("a/s.txt", 64, 1), b = Signal("b/s.txt", 64, 2);
   const std::string c = Signal("c.txt", 64, 3);
   const struct {
@@ -125,6 +125,8 @@ TEST_F(Lot, RefusesTemplatesThatShareAnOutputBeforeAnyRun) {
        "donneraient la même sortie"},
       {a + " " + c + " --grid {dir}/../c.txt", "est le fichier d'entrée"},
       {a + " " + c + " --grid " + Chemin("out/{stm}.csv"), "espace réservé inconnu"},
+      {a + " --inputs " + Chemin("absente.txt") + " --grid " + Chemin("out/{stem}.csv"),
+       "ne peut lire la liste"},
   };
   for (const auto& k : cas) {
     SCOPED_TRACE(k.arguments);
