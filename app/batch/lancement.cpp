@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "analyse_batch.h"
+#include "bilan_entree.h"
 #include "csv.h"
 #include "entree.h"
 #include "image.h"
@@ -37,6 +38,7 @@ int Lance(const OptionsBatch& o) {
     Signale(*entree.echec);
     return 1;
   }
+  AnnonceEntree(etat.Nreel, entree.Text5);
   const SignalTravail travail = ConstruitSignalTravail(o, entree.Text5, etat);
   if (travail.echec) {
     Signale(*travail.echec);

@@ -1,6 +1,7 @@
 #include "lot.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,14 +9,13 @@
 #include <optional>
 #include <vector>
 
-#include "entree.h"
+#include "bilan_entree.h"
 #include "execution_lot.h"
 #include "modele_nom.h"
 #include "options.h"
 #include "progression.h"
 #include "progression_lot.h"
 #include "resume_lot.h"
-#include "workbench/workbench_state.h"
 
 namespace fs = std::filesystem;
 
@@ -139,14 +139,6 @@ std::vector<std::string> SortiesEcrites(const Plan& p) {
   return r;
 }
 
-void DecritEntree(const OptionsBatch& o, LigneResume& ligne) {
-  WorkbenchState etat;
-  const Entree e = ChargeEntree(o, etat);
-  if (e.echec) return;
-  ligne.echantillons = std::to_string(etat.Nreel);
-  ligne.dt = e.Text5;
-}
-
 }  // namespace
 
 int LanceLot(const OptionsLot& o, const std::string& programme) {
@@ -168,6 +160,8 @@ int LanceLot(const OptionsLot& o, const std::string& programme) {
        i += static_cast<size_t>(o.parts)) {
     choisis.push_back(i);
   }
+  // Each run tells what it read, for the summary.
+  setenv(kVariableBilan, "1", 1);
   // The files side by side share the cores out, unless told otherwise.
   const int jobs = o.jobs > 0 ? o.jobs : CoeursDisponibles();
   const std::string threads = std::to_string(std::max(1, CoeursDisponibles() / jobs));
@@ -187,15 +181,17 @@ int LanceLot(const OptionsLot& o, const std::string& programme) {
   std::vector<LigneResume> lignes(choisis.size());
   ProgressionLot progression(choisis.size(), !o.silencieux && ErreurEstTerminal());
   bool echec = false;
-  ExecuteTaches(programme, taches, jobs, [&](const FinExecution& f) {
+  ExecuteTaches(programme, taches, jobs, [&](FinExecution f) {
     const Plan& p = plans[choisis[f.tache]];
     LigneResume& l = lignes[f.tache];
+    const BilanEntree bilan = RetireBilan(f.texte);
     l.chemin = p.entree;
+    l.echantillons = bilan.echantillons;
+    l.dt = bilan.dt;
     l.ok = f.code == 0;
     l.message = Message(f);
     l.secondes = f.secondes;
     l.sorties = SortiesEcrites(p);
-    if (!o.resume.empty()) DecritEntree(p.options, l);
     echec = echec || !l.ok;
     progression.Fin(p.entree, l.ok, l.message);
   });

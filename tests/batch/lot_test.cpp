@@ -201,6 +201,8 @@ TEST_F(Lot, JobsGiveTheOutputsOfOneRunPerFile) {
     ASSERT_EQ(Lance(entrees[k] + " --size 160x120 --png " + Chemin("un/" + stem + ".png") +
                     " --grid " + Chemin("un/" + std::to_string(k + 1) + ".csv")),
               0);
+    // What a run tells the run over several files stays between them.
+    EXPECT_EQ(Stderr().find("marvillons-entree"), std::string::npos) << Stderr();
   }
   const auto un = Contenus("un");
   EXPECT_EQ(un.size(), 8u);
