@@ -1,15 +1,25 @@
 #include "platform/enregistre_image.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <cerrno>
+#include <string_view>
 
-bool EnregistreImage(const QImage& image, const std::string& chemin, const char* format) {
-  QSaveFile fichier(QString::fromStdString(chemin));
-  if (!fichier.open(QIODevice::WriteOnly)) return false;
-  QImageWriter ecrivain(&fichier, format);
+bool EcritImage(const QImage& image, const char* format, FichierAtomique& fichier) {
+  QByteArray octets;
+  QBuffer tampon(&octets);
+  tampon.open(QIODevice::WriteOnly);
+  QImageWriter ecrivain(&tampon, format);
   if (!ecrivain.write(image)) {
-    fichier.cancelWriting();
+    fichier.Echoue(EINVAL);
     return false;
   }
-  return fichier.commit();
+  fichier.Ecrit(std::string_view(octets.constData(), static_cast<size_t>(octets.size())));
+  return fichier.ok();
+}
+
+bool EnregistreImage(const QImage& image, const std::string& chemin, const char* format) {
+  FichierAtomique fichier(chemin);
+  return EcritImage(image, format, fichier) && fichier.Termine();
 }
