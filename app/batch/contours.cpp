@@ -1,5 +1,6 @@
 #include "contours.h"
 
+#include <QString>
 #include <algorithm>
 #include <cctype>
 #include <string_view>
@@ -15,10 +16,9 @@ std::string_view SansBlancs(std::string_view s) {
   return s;
 }
 
+// Folded case, accented letters included ("PÉRIOD" is "périod").
 std::string Minuscules(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return r;
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toCaseFolded().toStdString();
 }
 
 std::vector<std::string> Champs(std::string_view s) {
@@ -34,12 +34,12 @@ std::vector<std::string> Champs(std::string_view s) {
 }  // namespace
 
 std::variant<Contour, std::string> LireContour(const std::string& texte) {
-  const std::string erreur = "--contours " + texte + ": ";
+  const std::string erreur = "--contours " + texte + " : ";
   const size_t deux = texte.find(':');
   Contour c;
   if (deux != std::string::npos) c.variable = std::string(SansBlancs(texte.substr(0, deux)));
   if (c.variable.empty())
-    return erreur + "expects v:levels, v:a:start,step,end or v:g:start,factor,end";
+    return erreur + "attend v:niveaux, v:a:début,pas,fin ou v:g:début,raison,fin";
   std::string_view reste = std::string_view(texte).substr(deux + 1);
   if (reste.starts_with("a:")) {
     c.progression = 1;
@@ -52,16 +52,16 @@ std::variant<Contour, std::string> LireContour(const std::string& texte) {
   std::vector<float> valeurs;
   for (const std::string& n : c.nombres) {
     const std::optional<float> v = LireSingle(n);
-    if (!v) return erreur + "'" + n + "' is not a number";
+    if (!v) return erreur + "« " + n + " » n'est pas un nombre";
     valeurs.push_back(*v);
   }
   if (c.progression == 3) {
     if (valeurs.size() > static_cast<size_t>(kValeursTableMax)) {
-      return erreur + "at most " + std::to_string(kValeursTableMax) + " levels";
+      return erreur + std::to_string(kValeursTableMax) + " niveaux au plus";
     }
     return c;
   }
-  if (valeurs.size() != 3) return erreur + "a progression is start,step,end";
+  if (valeurs.size() != 3) return erreur + "une progression s'écrit début,pas,fin";
   if (const std::optional<MessageMoteur> refus =
           RefusProgression(c.progression, valeurs[0], valeurs[2], valeurs[1])) {
     return erreur + refus->titre + ": " + refus->texte;
@@ -97,9 +97,9 @@ std::optional<MessageMoteur> InstalleContours(PlotModel& m, const std::vector<Co
     if (v == 0) {
       std::string noms;
       for (size_t k = 1; k < m.NomVar.size(); ++k) noms += (k > 1 ? ", " : "") + m.NomVar[k];
-      return MessageMoteur{
-          "--contours: " + c.variable + " names none of the variables " + noms + " (or several)",
-          ""};
+      return MessageMoteur{"--contours : " + c.variable + " ne désigne aucune des variables " +
+                               noms + " (ou en désigne plusieurs)",
+                           ""};
     }
     if (std::optional<MessageMoteur> refus = RefusAjoute(m)) return refus;
     if (!CreeReseau(m, v)) return MessageMoteur{kMaximumAtteint, kTitreNouveauReseau};
@@ -118,7 +118,7 @@ std::optional<MessageMoteur> InstalleContours(PlotModel& m, const std::vector<Co
       champs.Text3 = c.nombres[2];
       if (std::optional<MessageMoteur> refus = RelitReseau(m, champs)) return refus;
     } else {
-      return MessageMoteur{"--contours: a progression is start,step,end", ""};
+      return MessageMoteur{"--contours : une progression s'écrit début,pas,fin", ""};
     }
   }
   return std::nullopt;

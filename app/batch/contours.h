@@ -13,7 +13,8 @@
 //   "v:a:start,step,end"   arithmetic progression
 //   "v:g:start,factor,end" geometric progression
 // v is a variable of the grid: its number (1..6) or its name, or the start
-// of its name, in any case ("power" is "Power spectrum").
+// of its name, in any case, accented capitals included ("power" is "Power
+// spectrum", "PÉRIOD" is "Périod").
 struct Contour {
   std::string variable;
   int progression = 3;               // 1 arithmetic, 2 geometric, 3 table, as in the network table

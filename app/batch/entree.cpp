@@ -21,7 +21,7 @@ std::optional<MessageMoteur> ChargeWave(const OptionsBatch& o, WorkbenchState& e
   if (!fichier.ok()) return Message(fichier.erreur());
   if (o.canal != ChoixCanal::Option1 && fichier.valeur().entete.Channels != 2) {
     // The header dialog offers these choices for a stereo file only.
-    return MessageMoteur{"--channel second and mix need a stereo file", ""};
+    return MessageMoteur{"--channel second et mix demandent un fichier stéréo", ""};
   }
   ResultatWave<SignalWave> lu = LireSignalWave(o.fichier, o.canal);
   if (!lu.ok()) return Message(lu.erreur());
@@ -49,7 +49,7 @@ Entree ChargeEntree(const OptionsBatch& o, WorkbenchState& etat) {
   if (EstWave(o.fichier)) {
     r.echec = ChargeWave(o, etat, r.Text5);
   } else if (o.canalDonne) {
-    r.echec = MessageMoteur{"--channel applies to WAV files only", ""};
+    r.echec = MessageMoteur{"--channel ne vaut que pour les fichiers WAV", ""};
   } else {
     ResultatLecture<SignalTexte> lu = ChargerFichierTexte(o.fichier);
     if (const ErreurLecture* e = std::get_if<ErreurLecture>(&lu)) {

@@ -1,6 +1,7 @@
 #include "lancement.h"
 
 #include <iostream>
+#include <memory>
 
 #include "analyse_batch.h"
 #include "bilan_entree.h"
@@ -8,8 +9,10 @@
 #include "entree.h"
 #include "image.h"
 #include "platform/enregistre_image.h"
+#include "platform/fichier_atomique.h"
 #include "progression.h"
 #include "signal_travail.h"
+#include "sorties.h"
 #include "statistiques_batch.h"
 #include "workbench/courbes_analyse.h"
 #include "workbench/workbench_state.h"
@@ -24,14 +27,44 @@ void Signale(const MessageMoteur& m) {
   }
 }
 
-bool Ecrit(const std::string& chemin, bool ecrit) {
-  if (!ecrit) Signale({"cannot write " + chemin, ""});
-  return ecrit;
-}
+// The outputs, each written aside in turn; none replaces its target before
+// all are complete.
+class Ecritures {
+ public:
+  FichierAtomique& Ouvre(const std::string& chemin) {
+    fichiers_.push_back({chemin, std::make_unique<FichierAtomique>(chemin)});
+    return *fichiers_.back().fichier;
+  }
+  // Every output in place, or none when one of them is incomplete; the
+  // failures are reported.
+  bool Remplace() {
+    bool complets = true;
+    for (Fichier& f : fichiers_) complets = Verifie(f, f.fichier->Acheve()) && complets;
+    if (!complets) return false;
+    bool ok = true;
+    for (Fichier& f : fichiers_) ok = Verifie(f, f.fichier->Remplace()) && ok;
+    return ok;
+  }
+
+ private:
+  struct Fichier {
+    std::string chemin;
+    std::unique_ptr<FichierAtomique> fichier;
+  };
+  static bool Verifie(const Fichier& f, bool ok) {
+    if (!ok) Signale({"impossible d'écrire " + f.chemin + " : " + f.fichier->raison(), ""});
+    return ok;
+  }
+  std::vector<Fichier> fichiers_;
+};
 
 }  // namespace
 
 int Lance(const OptionsBatch& o) {
+  if (std::optional<MessageMoteur> m = SortieSurEntree(o)) {
+    Signale(*m);
+    return 1;
+  }
   WorkbenchState etat;
   const Entree entree = ChargeEntree(o, etat);
   if (entree.echec) {
@@ -60,27 +93,23 @@ int Lance(const OptionsBatch& o) {
     }
   }
 
-  bool ok = r.messages.empty();
-  if (!o.grille.empty()) ok = Ecrit(o.grille, EcritGrille(o.grille, r.etat)) && ok;
-  if (!o.spectre.empty()) ok = Ecrit(o.spectre, EcritSpectre(o.spectre, r.etat)) && ok;
-  if (!o.coi.empty()) ok = Ecrit(o.coi, EcritCoi(o.coi, r.etat)) && ok;
-  if (travail.fourier) ok = Ecrit(o.fourier, EcritFourier(o.fourier, *travail.fourier)) && ok;
+  Ecritures ecritures;
+  if (!o.grille.empty()) EcritGrille(ecritures.Ouvre(o.grille), r.etat);
+  if (!o.spectre.empty()) EcritSpectre(ecritures.Ouvre(o.spectre), r.etat);
+  if (!o.coi.empty()) EcritCoi(ecritures.Ouvre(o.coi), r.etat);
+  if (travail.fourier) EcritFourier(ecritures.Ouvre(o.fourier), *travail.fourier);
   const StatistiquesBatch s = CalculeStatistiques(
       o, std::span<const float>(etat.Signal).first(static_cast<size_t>(etat.Nmax) + 1), r.etat);
   for (const MessageMoteur& m : s.messages) Signale(m);
-  ok = s.messages.empty() && ok;
-  if (!s.seuils.empty())
-    ok = Ecrit(o.significance, EcritSeuils(o.significance, r.etat, s.seuils)) && ok;
-  if (s.global) ok = Ecrit(o.global, EcritGlobal(o.global, r.etat, *s.global)) && ok;
-  if (s.moyenne) {
-    ok =
-        Ecrit(o.moyenneEchelles, EcritMoyenneEchelles(o.moyenneEchelles, r.etat, *s.moyenne)) && ok;
-  }
+  if (!s.seuils.empty()) EcritSeuils(ecritures.Ouvre(o.significance), r.etat, s.seuils);
+  if (s.global) EcritGlobal(ecritures.Ouvre(o.global), r.etat, *s.global);
+  if (s.moyenne) EcritMoyenneEchelles(ecritures.Ouvre(o.moyenneEchelles), r.etat, *s.moyenne);
   if (o.Image()) {
     ImageSurface image(o.largeur, o.hauteur);
     DessineImage(modele, EchelleParDefaut(), CourbesAnalyse(etat, r.etat), image);
-    if (!o.png.empty()) ok = Ecrit(o.png, EnregistreImage(image.image(), o.png, "PNG")) && ok;
-    if (!o.bmp.empty()) ok = Ecrit(o.bmp, EnregistreImage(image.image(), o.bmp, "BMP")) && ok;
+    if (!o.png.empty()) EcritImage(image.image(), "PNG", ecritures.Ouvre(o.png));
+    if (!o.bmp.empty()) EcritImage(image.image(), "BMP", ecritures.Ouvre(o.bmp));
   }
-  return ok ? 0 : 1;
+  const bool ecrites = ecritures.Remplace();
+  return ecrites && r.messages.empty() && s.messages.empty() ? 0 : 1;
 }

@@ -16,6 +16,7 @@
 #include "progression.h"
 #include "progression_lot.h"
 #include "resume_lot.h"
+#include "sorties.h"
 
 namespace fs = std::filesystem;
 
@@ -52,12 +53,9 @@ std::optional<std::vector<std::string>> LitListe(const std::string& chemin) {
   return lignes;
 }
 
-std::vector<std::string> Sorties(const OptionsBatch& o) {
+std::vector<std::string> CheminsSortie(const OptionsBatch& o) {
   std::vector<std::string> r;
-  for (const std::string* s : {&o.grille, &o.spectre, &o.fourier, &o.coi, &o.significance,
-                               &o.global, &o.moyenneEchelles, &o.png, &o.bmp}) {
-    if (!s->empty()) r.push_back(*s);
-  }
+  for (const Sortie& s : Sorties(o)) r.push_back(s.chemin);
   return r;
 }
 
@@ -82,7 +80,7 @@ std::string Planifie(const std::vector<std::string>& entrees, const OptionsLot& 
     LectureOptions l = LireOptions(p.arguments);
     if (!l.erreur.empty()) return l.erreur;
     p.options = std::move(l.options);
-    p.sorties = Sorties(p.options);
+    p.sorties = CheminsSortie(p.options);
     plans.push_back(std::move(p));
   }
   // A shared output would be written by two runs at once; an output over an

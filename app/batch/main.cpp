@@ -1,6 +1,7 @@
 // marvillons-batch: the main window's road to an analysis without a window
 // (see lancement.h). Pictures are drawn offscreen: no display is needed.
 #include <QGuiApplication>
+#include <QtGlobal>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -14,6 +15,9 @@
 #include "options.h"
 
 int main(int argc, char** argv) {
+  // A command-line tool prints its own messages only: Qt's notes to a
+  // developer (such as the runtime folder it looks for) are not its user's.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const LectureLot lot = LireLot(arguments);
   const LectureOptions lecture = LireOptions(lot.lot ? lot.options.communs : arguments);
@@ -34,7 +38,7 @@ int main(int argc, char** argv) {
     return LanceLot(lot.options, std::filesystem::read_symlink("/proc/self/exe").string());
   }
   if (!lecture.erreur.empty()) {
-    std::cerr << "marvillons-batch: " << lecture.erreur << " (see --help)\n";
+    std::cerr << "marvillons-batch: " << lecture.erreur << " (voir --help)\n";
     return 2;
   }
   // The text of a picture needs the application object.

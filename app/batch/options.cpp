@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "engine/number_text.h"
 #include "engine/ondelettes.h"
+#include "workbench/reechantillonnage.h"
+#include "workbench/spectre_message.h"
 
 bool LireEntier(const std::string& texte, long* valeur) {
   if (texte.empty()) return false;
@@ -73,12 +76,47 @@ bool LireTaille(const std::string& texte, int* largeur, int* hauteur) {
 // The options that only make sense together with others.
 std::string Incompatibilites(const OptionsBatch& o, bool tailleDonnee) {
   if (o.ModeFourier() && (o.moyenne || LireNombre(o.pas) != 1.0)) {
-    return "--filter and --divisor take the selection at full rate: no --step or --mean";
+    return "--filter et --divisor prennent la sélection au rythme complet : ni --step ni --mean";
   }
-  if (tailleDonnee && !o.Image()) return "--size needs --png or --bmp";
+  if (tailleDonnee && !o.Image()) return "--size demande --png ou --bmp";
   if (o.hop > 0 && o.colonnes > 0) return "--hop et --columns s'excluent";
-  if (!o.contours.empty() && !o.Image())
-    return "--contours draws over the picture of --png or --bmp";
+  if (!o.contours.empty() && !o.Image()) return "--contours trace sur l'image de --png ou --bmp";
+  return {};
+}
+
+// The numbers that would give a run without meaning (no scale, a
+// sampling interval or a scale that is not positive, a step below 1),
+// read as the window reads its fields.
+std::string RefusNombres(const OptionsBatch& o) {
+  auto refus = [](const char* option, const std::string& texte, const char* attendu) {
+    return std::string(option) + " attend " + attendu + ", et non " + texte;
+  };
+  const double dt = o.dt ? LireNombre(*o.dt) : 1.0;
+  if (!(dt > 0.0 && dt <= std::numeric_limits<float>::max() && DtValide(static_cast<float>(dt)))) {
+    return refus("--dt", *o.dt, "un intervalle d'échantillonnage positif");
+  }
+  const LecturePas pas = LirePas(o.pas);
+  if (pas.accepte && pas.pas < 1) return refus("--step", o.pas, "un pas d'au moins 1");
+  const double depart = LireNombre(o.echelleDepart);
+  if (!(depart > 0.0 && std::isfinite(depart))) {
+    return refus("--start-scale", o.echelleDepart, "une échelle positive");
+  }
+  // Rounded as the run rounds them, halves to even.
+  const double sousEchelles = std::nearbyint(LireNombre(o.sousEchelles));
+  if (!(sousEchelles >= 1.0)) return refus("--subscales", o.sousEchelles, "au moins 1");
+  const double octaves = LireNombre(o.octaves);
+  if (!(octaves > 0.0 && std::nearbyint(octaves * sousEchelles) >= 1.0)) {
+    return refus("--octaves", o.octaves, "un nombre d'octaves qui donne au moins une échelle");
+  }
+  // A negative parameter takes the wavelet's default, as in the window; an
+  // order (Paul, Gauss) below 1 or a Morlet frequency of 0 is no wavelet.
+  if (o.parametre) {
+    const double p = LireNombre(*o.parametre);
+    if (!std::isfinite(p) || (p >= 0.0 && (o.ondelette == 0 ? p == 0.0 : p < 1.0))) {
+      return refus("--param", *o.parametre,
+                   o.ondelette == 0 ? "un paramètre non nul" : "un ordre d'au moins 1");
+    }
+  }
   return {};
 }
 
@@ -114,77 +152,93 @@ std::string TexteAide() {
     fenetres += fenetres.empty() ? "" : ", ";
     fenetres += l.legende;
   }
-  return "Usage: marvillons-batch FILE [options]\n"
-         "Continuous wavelet analysis of a text or data file of numbers, or of a PCM\n"
-         "WAV file (by its .wav extension).\n"
+  return "Usage: marvillons-batch FICHIER [options]\n"
+         "Analyse en ondelettes continue d'un fichier texte ou de données (des\n"
+         "nombres), ou d'un fichier WAV PCM (reconnu à son extension .wav).\n"
          "\n"
-         "Input:\n"
-         "  --dt TEXT           sampling interval, seconds (default 5.E-6; for a WAV\n"
-         "                      file, 1 / the header's sample rate)\n"
-         "  --channel CHOICE    WAV channels: mono (the only or the first channel),\n"
-         "                      second (the second channel), mix (both interleaved)\n"
-         "  --select I1:I2      samples I1..I2 (default: all)\n"
-         "Resampling:\n"
-         "  --step K            keep one sample in K (default 1)\n"
-         "  --mean              the mean of each K samples instead\n"
-         "  --filter FILE.fcb   cut the bands of a filter file out of the spectrum of\n"
-         "                      the selection, then back to time as \"Ok\" does\n"
-         "  --divisor D         on the way back, divide the number of points by D\n"
-         "                      (default 1; at least 1)\n"
-         "  --window NAME       " +
+         "Entrée :\n"
+         "  --dt TEXTE          intervalle d'échantillonnage, en secondes, positif\n"
+         "                      (5.E-6 par défaut ; pour un fichier WAV, 1 / la\n"
+         "                      fréquence d'échantillonnage de l'en-tête)\n"
+         "  --channel CHOIX     voies d'un fichier WAV : mono (la seule ou la\n"
+         "                      première), second (la seconde), mix (les deux\n"
+         "                      entrelacées)\n"
+         "  --select I1:I2      les échantillons I1 à I2 (par défaut : tous)\n"
+         "Rééchantillonnage :\n"
+         "  --step K            un échantillon sur K, K entier d'au moins 1 (1 par\n"
+         "                      défaut)\n"
+         "  --mean              la moyenne de chaque groupe de K échantillons à la\n"
+         "                      place\n"
+         "  --filter FICHIER.fcb  coupe les bandes d'un fichier filtre dans le\n"
+         "                      spectre de la sélection, puis revient au temps comme\n"
+         "                      \"Ok\"\n"
+         "  --divisor D         au retour, divise le nombre de points par D (1 par\n"
+         "                      défaut ; au moins 1)\n"
+         "  --window NOM        " +
          fenetres +
-         " (default None)\n"
-         "Analysis:\n"
-         "  --wavelet NAME      morlet, paul or gauss (default morlet)\n"
-         "  --param TEXT        wavelet parameter (default 6, 4 or 2)\n"
-         "  --start-scale TEXT  smallest scale, in sampling intervals (default 2)\n"
-         "  --subscales TEXT    sub-scales per octave (default 4)\n"
-         "  --octaves TEXT      number of octaves (default 11)\n"
-         "  --threads N         share the scales out among N threads (same results;\n"
-         "                      default: every core)\n"
-         "Signaux longs (toute longueur):\n"
+         " (None par défaut)\n"
+         "Analyse :\n"
+         "  --wavelet NOM       morlet, paul ou gauss (morlet par défaut)\n"
+         "  --param TEXTE       paramètre de l'ondelette, non nul ; pour paul et gauss,\n"
+         "                      un ordre d'au moins 1 (6, 4 ou 2 par défaut)\n"
+         "  --start-scale TEXTE\n"
+         "                      plus petite échelle, en intervalles\n"
+         "                      d'échantillonnage, positive (2 par défaut)\n"
+         "  --subscales TEXTE   sous-échelles par octave, au moins 1 (4 par défaut)\n"
+         "  --octaves TEXTE     nombre d'octaves, positif, qui donne au moins une\n"
+         "                      échelle (11 par défaut)\n"
+         "  --threads N         partage les échelles entre N fils d'exécution (mêmes\n"
+         "                      résultats ; par défaut : tous les coeurs)\n"
+         "Signaux longs (toute longueur) :\n"
          "  --hop H             garde les échantillons 1, 1 + H, 1 + 2H, ... (H puissance\n"
          "                      de deux), calculés exactement\n"
          "  --columns C         le plus petit H qui donne au plus C colonnes\n"
          "  --quiet             sans barre de progression (sur un terminal, stderr)\n"
-         "Output (each file is replaced only once it is complete):\n"
-         "  --grid FILE         the grid: i,j and the six variables, one row per node\n"
-         "  --spectrum FILE     the spectrum of the padded signal: k,Re,Im,modulus\n"
-         "  --fourier FILE      the amplitude spectrum of the selection, after the cuts\n"
-         "                      of --filter, as the workbench plots it:\n"
-         "                      frequency,amplitude with element j at j / (dt NFFT) Hz\n"
-         "  --coi FILE          le cône d'influence aux échantillons de la grille:\n"
+         "Sorties (toutes écrites à part, puis mises en place ensemble une fois\n"
+         "complètes ; aucune ne remplace le fichier lu) :\n"
+         "  --grid FICHIER      la grille : i,j et les six variables, une ligne par\n"
+         "                      noeud\n"
+         "  --spectrum FICHIER  le spectre du signal complété : k,Re,Im,modulus\n"
+         "  --fourier FICHIER   le spectre d'amplitude de la sélection, après les\n"
+         "                      coupures de --filter, tel que l'atelier le trace :\n"
+         "                      frequency,amplitude, l'élément j à j / (dt NFFT) Hz\n"
+         "  --coi FICHIER       le cône d'influence aux échantillons de la grille :\n"
          "                      i,Time,Coi\n"
-         "  --significance FILE le seuil de la puissance locale à chaque échelle:\n"
+         "  --significance FICHIER\n"
+         "                      le seuil de la puissance locale à chaque échelle :\n"
          "                      j,Period,Threshold\n"
-         "  --global FILE       la moyenne dans le temps de la puissance à chaque\n"
-         "                      échelle et son seuil:\n"
+         "  --global FICHIER    la moyenne dans le temps de la puissance à chaque\n"
+         "                      échelle et son seuil :\n"
          "                      j,Period,Frequency,Global power,Threshold\n"
-         "  --scale-average P1:P2 FILE\n"
+         "  --scale-average P1:P2 FICHIER\n"
          "                      la puissance moyennée sur les échelles dont la\n"
-         "                      période est dans [P1, P2] secondes, et son seuil:\n"
+         "                      période est dans [P1, P2] secondes, et son seuil :\n"
          "                      i,Time,Scale-averaged power,Threshold\n"
-         "  --noise BRUIT       le fond des seuils: white, red (autocorrélation\n"
+         "  --noise BRUIT       le fond des seuils : white, red (autocorrélation\n"
          "                      d'ordre 1 estimée sur le signal) ou red:ALPHA\n"
-         "                      (défaut red)\n"
-         "  --level P           le niveau de signification des seuils (défaut 0.95)\n"
-         "  --png FILE          the plot window's picture: power over time and\n"
-         "  --bmp FILE          frequency, with its legend\n"
-         "  --size WxH          picture size in pixels (default " +
+         "                      (red par défaut)\n"
+         "  --level P           le niveau de signification des seuils (0.95 par\n"
+         "                      défaut)\n"
+         "  --png FICHIER       l'image de la fenêtre de tracé : la puissance selon\n"
+         "  --bmp FICHIER       le temps et la fréquence, avec sa légende\n"
+         "  --size LxH          taille de l'image en pixels (" +
          std::to_string(kLargeurImageDefaut) + "x" + std::to_string(kHauteurImageDefaut) +
-         ", the window's)\n"
-         "  --contours SPEC     iso-level lines over the picture, repeatable; SPEC is\n"
-         "                      v:l1,l2,...  (up to 25 levels)\n"
-         "                      v:a:start,step,end    arithmetic progression\n"
-         "                      v:g:start,factor,end  geometric progression\n"
-         "                      v is a variable's number (1..6), its name or the\n"
-         "                      start of it, in any case (power: Power spectrum)\n"
-         "  --help              this text\n"
-         "  --version           the version and the license\n"
+         " par défaut,\n"
+         "                      celle de la fenêtre)\n"
+         "  --contours SPEC     lignes d'iso-valeurs sur l'image, répétable ; SPEC est\n"
+         "                      v:n1,n2,...  (jusqu'à 25 niveaux)\n"
+         "                      v:a:début,pas,fin      progression arithmétique\n"
+         "                      v:g:début,raison,fin   progression géométrique\n"
+         "                      v est le numéro d'une variable (1..6), son nom ou\n"
+         "                      son début, en majuscules ou en minuscules, accents\n"
+         "                      compris (power : Power spectrum ; PÉRIOD : Périod)\n"
+         "  --help              ce texte\n"
+         "  --version           la version et la licence\n"
          "\n"
-         "Numbers are read as the main window reads them: a full stop as decimal\n"
-         "separator, the leading number of the text. Failures are reported on stderr\n"
-         "with the windows' messages; the exit code is then not 0.\n";
+         "Les nombres se lisent comme la fenêtre principale les lit : le point comme\n"
+         "séparateur décimal, le nombre en tête du texte. Les échecs sont signalés\n"
+         "sur la sortie d'erreur avec les messages des fenêtres ; le code de sortie\n"
+         "n'est alors pas 0.\n";
 }
 
 std::string TexteVersion() {
@@ -192,7 +246,7 @@ std::string TexteVersion() {
          "\n"
          "Copyright (c) 2026 The Marvillons authors\n"
          "\n"
-         "MIT license: this is free software, without warranty.\n";
+         "Licence MIT : un logiciel libre, sans garantie.\n";
 }
 
 LectureOptions LireOptions(const std::vector<std::string>& arguments) {
@@ -201,7 +255,7 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
   bool tailleDonnee = false;
   auto valeur = [&](size_t& i, std::string* out) {
     if (i + 1 >= arguments.size()) {
-      r.erreur = "missing value after " + arguments[i];
+      r.erreur = "valeur manquante après " + arguments[i];
       return false;
     }
     *out = arguments[++i];
@@ -235,13 +289,13 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     } else if (a == "--divisor") {
       if (valeur(i, &v)) {
         const std::optional<float> d = LireSingle(v);
-        if (!d || !(*d >= 1.0f)) r.erreur = "--divisor expects a number of at least 1, got " + v;
+        if (!d || !(*d >= 1.0f)) r.erreur = "--divisor attend un nombre d'au moins 1, et non " + v;
         o.diviseur = v;
       }
     } else if (a == "--size") {
       if (valeur(i, &v) && !LireTaille(v, &o.largeur, &o.hauteur)) {
         r.erreur =
-            "--size expects WxH, each from 1 to " + std::to_string(kCoteImageMax) + ", got " + v;
+            "--size attend LxH, chacun de 1 à " + std::to_string(kCoteImageMax) + ", et non " + v;
       }
       tailleDonnee = true;
     } else if (a == "--contours") {
@@ -263,13 +317,13 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
         } else if (v == "mix") {
           o.canal = ChoixCanal::Option2;
         } else {
-          r.erreur = "--channel expects mono, second or mix, got " + v;
+          r.erreur = "--channel attend mono, second ou mix, et non " + v;
         }
       }
     } else if (a == "--threads") {
       long n = 0;
       if (valeur(i, &v) && (!LireEntier(v, &n) || n < 1 || n > 256)) {
-        r.erreur = "--threads expects a count from 1 to 256, got " + v;
+        r.erreur = "--threads attend un nombre de 1 à 256, et non " + v;
       }
       o.threads = static_cast<int>(n);
     } else if (a == "--noise") {
@@ -293,7 +347,8 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     } else if (a == "--select") {
       if (valeur(i, &v)) {
         o.selection = true;
-        if (!LireSelection(v, &o.i1, &o.i2)) r.erreur = "--select expects I1:I2, got " + v;
+        if (!LireSelection(v, &o.i1, &o.i2))
+          r.erreur = "--select attend I1:I2, tous deux d'au moins 1, et non " + v;
       }
     } else if (a == "--window") {
       if (valeur(i, &v)) {
@@ -304,7 +359,7 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
             trouvee = true;
           }
         }
-        if (!trouvee) r.erreur = "unknown window " + v;
+        if (!trouvee) r.erreur = "fenêtre inconnue : " + v;
       }
     } else if (a == "--wavelet") {
       if (valeur(i, &v)) {
@@ -313,20 +368,21 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
         for (int k = 0; k < 3; ++k) {
           if (v == noms[k] || v == kOndelettes[static_cast<size_t>(k)].libelle) o.ondelette = k;
         }
-        if (o.ondelette < 0) r.erreur = "unknown wavelet " + v;
+        if (o.ondelette < 0) r.erreur = "ondelette inconnue : " + v;
       }
     } else if (!a.empty() && a[0] == '-') {
-      r.erreur = "unknown option " + a;
+      r.erreur = "option inconnue : " + a;
     } else {
       if (r.fichiers.empty()) o.fichier = a;
       r.fichiers.push_back(i);
     }
   }
   if (r.erreur.empty() && r.fichiers.size() > 1) {
-    r.erreur = "more than one input file: " + arguments[r.fichiers[1]];
+    r.erreur = "plus d'un fichier d'entrée : " + arguments[r.fichiers[1]];
   }
   const bool seulementTexte = o.aide || o.version;
-  if (r.erreur.empty() && !seulementTexte && o.fichier.empty()) r.erreur = "no input file";
+  if (r.erreur.empty() && !seulementTexte && o.fichier.empty()) r.erreur = "aucun fichier d'entrée";
   if (r.erreur.empty() && !seulementTexte) r.erreur = Incompatibilites(o, tailleDonnee);
+  if (r.erreur.empty() && !seulementTexte) r.erreur = RefusNombres(o);
   return r;
 }

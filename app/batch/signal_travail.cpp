@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr const char* kAucunEchantillon = "aucun échantillon à analyser";
+
 MessageMoteur Message(const MessageSpectre& m) {
   return {m.message, m.titre};
 }
@@ -23,7 +25,7 @@ std::optional<MessageMoteur> Selectionne(const OptionsBatch& o, WorkbenchState& 
   }
   const long i1 = std::min(o.i1, o.i2), i2 = std::max(o.i1, o.i2);
   if (i2 > etat.Nreel) {
-    return MessageMoteur{"the file has " + std::to_string(etat.Nreel) + " samples", ""};
+    return MessageMoteur{"le fichier n'a que " + std::to_string(etat.Nreel) + " échantillons", ""};
   }
   etat.I1 = static_cast<int32_t>(i1);
   etat.I2 = static_cast<int32_t>(i2);
@@ -38,7 +40,7 @@ std::optional<MessageMoteur> Decime(const OptionsBatch& o, WorkbenchState& etat)
   etat.Moyenne = o.moyenne;
   const ModeReechantillonnage mode{false, pas, 1.0};
   if (!Reechantillonner(etat, mode, pas, o.fenetre)) {
-    return MessageMoteur{"no sample left to analyse", ""};
+    return MessageMoteur{kAucunEchantillon, ""};
   }
   return std::nullopt;
 }
@@ -81,6 +83,6 @@ SignalTravail ConstruitSignalTravail(const OptionsBatch& o, const std::string& t
   const double d = o.diviseur ? LireNombre(*o.diviseur) : 1.0;
   BackFft(etat, d);
   const ModeReechantillonnage mode{true, 1, d};
-  if (!Finish(etat, mode, o.fenetre)) r.echec = MessageMoteur{"no sample left to analyse", ""};
+  if (!Finish(etat, mode, o.fenetre)) r.echec = MessageMoteur{kAucunEchantillon, ""};
   return r;
 }

@@ -1,6 +1,6 @@
 // The headless tool writes the grid that the analysis run fills: it is run
 // on a signal file written here, and its CSV is read back and compared,
-// value for value, with the run on the same samples.
+// text for text, with the run on the same samples.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +14,14 @@
 #include "engine/complexes_et_divers.h"
 
 namespace {
+
+// The text of every number of the files: 9 significant digits, so that it
+// reads back as the same Single, as printf writes them.
+std::string Texte9(float v) {
+  char t[32];
+  std::snprintf(t, sizeof t, "%.9g", static_cast<double>(v));
+  return t;
+}
 
 class Batch : public OutilBatch {
  protected:
@@ -82,8 +90,7 @@ TEST_F(Batch, GridAndSpectrumAreTheRunsValues) {
         EXPECT_EQ(champs[0], std::to_string(i));
         EXPECT_EQ(champs[1], std::to_string(j));
         for (int k = 1; k <= 6; ++k) {
-          if (std::strtof(champs[static_cast<size_t>(k) + 1].c_str(), nullptr) != g(k, i, j) &&
-              ++differences <= 5) {
+          if (champs[static_cast<size_t>(k) + 1] != Texte9(g(k, i, j)) && ++differences <= 5) {
             ADD_FAILURE() << i << "," << j << " variable " << k << ": "
                           << champs[static_cast<size_t>(k) + 1] << " != " << g(k, i, j);
           }
@@ -97,15 +104,15 @@ TEST_F(Batch, GridAndSpectrumAreTheRunsValues) {
     EXPECT_EQ(spectre[0], (std::vector<std::string>{"k", "Re", "Im", "modulus"}));
     for (int32_t k = 1; k <= r.etat.NFFT; ++k) {
       const Complexe s = r.etat.spectre.Spectre[static_cast<size_t>(k)];
-      EXPECT_EQ(std::strtof(spectre[k][1].c_str(), nullptr), s.Re) << k;
-      EXPECT_EQ(std::strtof(spectre[k][2].c_str(), nullptr), s.Im) << k;
-      EXPECT_EQ(std::strtof(spectre[k][3].c_str(), nullptr), CModule(s)) << k;
+      EXPECT_EQ(spectre[k][1], Texte9(s.Re)) << k;
+      EXPECT_EQ(spectre[k][2], Texte9(s.Im)) << k;
+      EXPECT_EQ(spectre[k][3], Texte9(CModule(s))) << k;
     }
   }
 }
 
 TEST_F(Batch, FailuresGoToStderrWithTheWindowsTexts) {
-  EXPECT_NE(Lance("--subscales 0"), 0);
+  EXPECT_NE(Lance("--param 1e39"), 0);
   EXPECT_NE(Lit("stderr.txt").find("ARRET: ERREUR ! "), std::string::npos) << Lit("stderr.txt");
   EXPECT_NE(Lance("--step 40000"), 0);
   EXPECT_NE(Lit("stderr.txt").find("Le pas ne peut dépasser 32767"), std::string::npos);
@@ -115,16 +122,23 @@ TEST_F(Batch, FailuresGoToStderrWithTheWindowsTexts) {
   EXPECT_NE(Lit("stderr.txt").find("Lecture Tableau:  Erreur de lecture "), std::string::npos);
 }
 
-// An output that cannot be written fails the run, and is never left half
-// written: a missing folder, or a folder where the file should go.
+// An output that cannot be written fails the run with the system's reason,
+// and is never left half written: a missing folder, or a folder where the
+// file should go.
 TEST_F(Batch, OutputsThatCannotBeWrittenFailTheRun) {
   std::filesystem::create_directories(dossier_ / "dossier");
+  struct Cible {
+    std::string chemin;
+    const char* raison;
+  };
+  const Cible cibles[] = {{Chemin("absent/f"), "aucun fichier ou dossier de ce nom"},
+                          {Chemin("dossier"), "c'est un dossier"}};
   for (const char* option : {"--grid", "--spectrum", "--fourier", "--png", "--bmp"}) {
-    for (const std::string& cible : {Chemin("absent/f"), Chemin("dossier")}) {
-      SCOPED_TRACE(std::string(option) + " " + cible);
-      EXPECT_EQ(Lance(std::string(option) + " " + cible), 1);
-      EXPECT_NE(Stderr().find("marvillons-batch: cannot write " + cible), std::string::npos)
-          << Stderr();
+    for (const Cible& c : cibles) {
+      SCOPED_TRACE(std::string(option) + " " + c.chemin);
+      EXPECT_EQ(Lance(std::string(option) + " " + c.chemin), 1);
+      EXPECT_EQ(Stderr(),
+                "marvillons-batch: impossible d'écrire " + c.chemin + " : " + c.raison + "\n");
     }
   }
   EXPECT_FALSE(std::filesystem::exists(dossier_ / "absent"));

@@ -36,6 +36,11 @@ TEST(BatchContours, VariableByNumberNameOrStartOfName) {
                        {"ph", 6},
                        {"p", 0},  // Périod, Power spectrum and Phase
                        {"powder", 0},
+                       // Accented capitals fold like the others.
+                       {"PÉRIOD", 3},
+                       {"PÉR", 3},
+                       {"FRÉQUENCIES", 2},
+                       {"PERIOD", 0},
                        {"", 0}};
   for (const Cas& c : cases) EXPECT_EQ(VariableContour(kNoms, c.texte), c.variable) << c.texte;
 }
@@ -90,8 +95,8 @@ TEST(BatchContours, EachBecomesTheNextNetworkWithItsLevels) {
 TEST(BatchContours, RefusedContoursSayWhy) {
   PlotModel m = Modele();
   EXPECT_EQ(InstalleContours(m, {Lu("p:1")})->texte,
-            "--contours: p names none of the variables Time, Fréquencies, Périod, Power "
-            "spectrum, Amplitude, Phase (or several)");
+            "--contours : p ne désigne aucune des variables Time, Fréquencies, Périod, Power "
+            "spectrum, Amplitude, Phase (ou en désigne plusieurs)");
   // One network per variable at most, as the network list allows.
   const std::vector<Contour> sept(7, Lu("power:1"));
   m = Modele();

@@ -69,24 +69,26 @@ TEST(BatchOptions, RefusesWithAMessage) {
     const char* message;
   };
   const Cas cases[] = {
-      {"in.txt --png p.png --size 640", "--size expects WxH"},
-      {"in.txt --png p.png --size 0x10", "--size expects WxH"},
-      {"in.txt --png p.png --size 9000x10", "each from 1 to 8192"},
-      {"in.txt --size 640x400", "--size needs --png or --bmp"},
-      {"in.txt --divisor 0.5", "--divisor expects a number of at least 1, got 0.5"},
-      {"in.txt --divisor deux", "--divisor expects a number of at least 1"},
-      {"in.txt --filter f.fcb --step 2", "no --step or --mean"},
-      {"in.txt --divisor 2 --mean", "no --step or --mean"},
-      {"in.wav --channel left", "--channel expects mono, second or mix, got left"},
-      {"in.txt --contours power:1,2", "--contours draws over the picture of --png or --bmp"},
-      {"in.txt --png p.png --contours power", "expects v:levels"},
-      {"in.txt --png p.png --contours :1,2", "expects v:levels"},
-      {"in.txt --png p.png --contours power:1,x", "'x' is not a number"},
-      {"in.txt --png p.png --contours power:1,,2", "'' is not a number"},
-      {"in.txt --png p.png --contours power:a:1,2", "a progression is start,step,end"},
+      {"in.txt --png p.png --size 640", "--size attend LxH"},
+      {"in.txt --png p.png --size 0x10", "--size attend LxH"},
+      {"in.txt --png p.png --size 9000x10", "chacun de 1 à 8192, et non 9000x10"},
+      {"in.txt --size 640x400", "--size demande --png ou --bmp"},
+      {"in.txt --divisor 0.5", "--divisor attend un nombre d'au moins 1, et non 0.5"},
+      {"in.txt --divisor deux", "--divisor attend un nombre d'au moins 1"},
+      {"in.txt --filter f.fcb --step 2", "ni --step ni --mean"},
+      {"in.txt --divisor 2 --mean", "ni --step ni --mean"},
+      {"in.wav --channel left", "--channel attend mono, second ou mix, et non left"},
+      {"in.txt --contours power:1,2", "--contours trace sur l'image de --png ou --bmp"},
+      {"in.txt --png p.png --contours power",
+       "attend v:niveaux, v:a:début,pas,fin ou v:g:début,raison,fin"},
+      {"in.txt --png p.png --contours :1,2", "attend v:niveaux"},
+      {"in.txt --png p.png --contours power:1,x",
+       "--contours power:1,x : « x » n'est pas un nombre"},
+      {"in.txt --png p.png --contours power:1,,2", "«  » n'est pas un nombre"},
+      {"in.txt --png p.png --contours power:a:1,2", "une progression s'écrit début,pas,fin"},
       {"in.txt --png p.png --contours "
        "power:1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26",
-       "at most 25 levels"},
+       "25 niveaux au plus"},
       {"in.txt --noise blue", "--noise attend white, red ou red:ALPHA"},
       {"in.txt --noise red:1", "avec -1 < ALPHA < 1, reçu red:1"},
       {"in.txt --noise red:0.5x", "reçu red:0.5x"},
@@ -96,7 +98,7 @@ TEST(BatchOptions, RefusesWithAMessage) {
       {"in.txt --scale-average 3:1 m.csv", "--scale-average attend P1:P2 avec 0 <= P1 <= P2"},
       {"in.txt --scale-average -1:1 m.csv", "reçu -1:1"},
       {"in.txt --scale-average 1 m.csv", "reçu 1"},
-      {"in.txt --scale-average 1:3", "missing value after 1:3"},
+      {"in.txt --scale-average 1:3", "valeur manquante après 1:3"},
       // Progressions that would never end are refused with the network
       // dialog's own messages.
       {"in.txt --png p.png --contours power:a:0,0,1",
@@ -150,6 +152,87 @@ TEST(BatchOptions, ReadsAndRefusesTheHopAndColumns) {
     SCOPED_TRACE(c.ligne);
     const LectureOptions r = LireOptions(Mots(c.ligne));
     EXPECT_NE(r.erreur.find(c.message), std::string::npos) << r.erreur;
+  }
+}
+
+// The tool's own refusals speak French, down to the command line's shape.
+TEST(BatchOptions, OwnMessagesAreFrench) {
+  struct Cas {
+    std::vector<std::string> arguments;
+    const char* message;
+  };
+  const Cas cases[] = {
+      {{"in.txt", "--grid"}, "valeur manquante après --grid"},
+      {{"in.txt", "--threads", "0"}, "--threads attend un nombre de 1 à 256, et non 0"},
+      {{"in.txt", "--select", "0:5"}, "--select attend I1:I2, tous deux d'au moins 1, et non 0:5"},
+      {{"in.txt", "--window", "Parzen"}, "fenêtre inconnue : Parzen"},
+      {{"in.txt", "--wavelet", "haar"}, "ondelette inconnue : haar"},
+      {{"in.txt", "--verbose"}, "option inconnue : --verbose"},
+      {{"a.txt", "b.txt"}, "plus d'un fichier d'entrée : b.txt"},
+      {{"--grid", "g.csv"}, "aucun fichier d'entrée"},
+  };
+  for (const Cas& c : cases) {
+    EXPECT_EQ(LireOptions(c.arguments).erreur, c.message);
+  }
+  const std::string aide = TexteAide();
+  for (const char* texte : {"Usage: marvillons-batch FICHIER [options]",
+                            "Entrée :", "Rééchantillonnage :", "Analyse :", "Sorties", "--size LxH",
+                            "PÉRIOD : Périod", "le code de sortie\nn'est alors pas 0."}) {
+    EXPECT_NE(aide.find(texte), std::string::npos) << texte;
+  }
+  for (const char* anglais : {"Input:", "Output", "sampling interval", "the grid", "default"}) {
+    EXPECT_EQ(aide.find(anglais), std::string::npos) << anglais;
+  }
+}
+
+// Numbers that would give a run without meaning are refused, each with what
+// the option expects; the smallest meaningful ones pass.
+TEST(BatchOptions, MeaninglessNumbersAreRefused) {
+  struct Cas {
+    const char* ligne;
+    const char* message;  // empty: accepted
+  };
+  const Cas cases[] = {
+      {"in.txt --octaves 0",
+       "--octaves attend un nombre d'octaves qui donne au moins une échelle, et non 0"},
+      {"in.txt --octaves 0.1", "et non 0.1"},
+      {"in.txt --octaves nan", "et non nan"},
+      {"in.txt --octaves -3", "et non -3"},
+      {"in.txt --octaves 0.125 --subscales 4", "et non 0.125"},  // half a scale, to even: 0
+      {"in.txt --octaves 0.25 --subscales 4", ""},               // one scale
+      {"in.txt --dt -1", "--dt attend un intervalle d'échantillonnage positif, et non -1"},
+      {"in.txt --dt 0", "et non 0"},
+      {"in.txt --dt nan", "et non nan"},
+      {"in.txt --dt 1e-50", "et non 1e-50"},  // 0 as a Single
+      {"in.txt --dt 1e39", "et non 1e39"},    // beyond a Single
+      {"in.txt --dt 5.E-6s", ""},             // the leading number, as the field reads it
+      {"in.txt --step 0", "--step attend un pas d'au moins 1, et non 0"},
+      {"in.txt --step -2", "et non -2"},
+      {"in.txt --step 0.5", "et non 0.5"},  // rounds to 0
+      {"in.txt --step 40000", ""},          // refused later with the window's message
+      {"in.txt --start-scale 0", "--start-scale attend une échelle positive, et non 0"},
+      {"in.txt --start-scale -2", "et non -2"},
+      {"in.txt --start-scale 1e999", "et non 1e999"},
+      {"in.txt --subscales 0", "--subscales attend au moins 1, et non 0"},
+      {"in.txt --subscales -4", "et non -4"},
+      {"in.txt --subscales 0.5", "et non 0.5"},
+      {"in.txt --subscales 0.6", ""},
+      {"in.txt --param 0", "--param attend un paramètre non nul, et non 0"},
+      {"in.txt --param nan", "et non nan"},
+      {"in.txt --param 1e999", "et non 1e999"},
+      {"in.txt --wavelet gauss --param 0", "--param attend un ordre d'au moins 1, et non 0"},
+      {"in.txt --wavelet paul --param 0.9", "et non 0.9"},
+      {"in.txt --wavelet paul --param 1", ""},
+      {"in.txt --param -1", ""},  // the wavelet's default, as in the window
+  };
+  for (const Cas& c : cases) {
+    SCOPED_TRACE(c.ligne);
+    const std::string erreur = LireOptions(Mots(c.ligne)).erreur;
+    if (*c.message == '\0') {
+      EXPECT_EQ(erreur, "");
+    } else {
+      EXPECT_NE(erreur.find(c.message), std::string::npos) << erreur;
+    }
   }
 }
 

@@ -86,8 +86,10 @@ TEST_F(OutilBatch, UnsupportedWaveFilesAreRefusedWithTheReadersMessage) {
        "Fichier Incompatible: Ce programme n'accepte que les échantillons 8 ou 16 bits"},
       {Chemin("texte.WAV"), "Lecture Waves:  Erreur de lecture "},
       {Chemin("absent.wav"), "Lecture Waves:  Erreur de lecture "},
-      {Exemple("tone_mono16.wav") + " --channel second", "need a stereo file"},
-      {Chemin("nombres.txt") + " --channel mono", "--channel applies to WAV files only"},
+      {Exemple("tone_mono16.wav") + " --channel second",
+       "marvillons-batch: --channel second et mix demandent un fichier stéréo"},
+      {Chemin("nombres.txt") + " --channel mono",
+       "marvillons-batch: --channel ne vaut que pour les fichiers WAV"},
   };
   for (const Cas& c : cases) {
     SCOPED_TRACE(c.arguments);

@@ -28,3 +28,7 @@ endif()
 if(NOT in_help STREQUAL in_page)
   message(FATAL_ERROR "--help names ${in_help}\nthe manual page names ${in_page}")
 endif()
+# The help speaks French: its accented letters reach the page as they are.
+if(NOT page MATCHES "Entrée :")
+  message(FATAL_ERROR "the manual page lost the accented letters of --help")
+endif()
