@@ -11,6 +11,7 @@
 
 #include "bilan_entree.h"
 #include "execution_lot.h"
+#include "liste_entrees.h"
 #include "modele_nom.h"
 #include "options.h"
 #include "progression.h"
@@ -36,7 +37,7 @@ int Refuse(const std::string& message) {
   return 2;
 }
 
-// The paths of --inputs, one a line; blank lines are skipped.
+// The paths of --inputs, from a file or stdin.
 std::optional<std::vector<std::string>> LitListe(const std::string& chemin) {
   std::ifstream fichier;
   if (chemin != "-") {
@@ -44,11 +45,7 @@ std::optional<std::vector<std::string>> LitListe(const std::string& chemin) {
     if (!fichier) return std::nullopt;
   }
   std::istream& in = chemin == "-" ? std::cin : fichier;
-  std::vector<std::string> lignes;
-  for (std::string ligne; std::getline(in, ligne);) {
-    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    if (!ligne.empty()) lignes.push_back(ligne);
-  }
+  std::vector<std::string> lignes = LitListeEntrees(in);
   if (in.bad()) return std::nullopt;
   return lignes;
 }
