@@ -80,7 +80,7 @@ int ChoixCouleursLogic::NiveauxValides() {
   } catch (const RunError&) {
     n = 0;
   }
-  if (n < 2 || n > kNiveauxMax) {
+  if (n < 2 || n > kCouleursMax) {
     txtLevels_ = "100";
     n = 100;
   }

@@ -17,7 +17,7 @@ float MoyenneCellule(const Grille& g, int v, int i, int j) {
 
 int NiveauCellule(float mean, float vmin, float vmax, int nbCouleurs) {
   if (vmax == vmin) return 1;
-  const int top = std::clamp(nbCouleurs, 1, kNiveauxMax);
+  const int top = std::clamp(nbCouleurs, 1, kCouleursMax);
   double v =
       (static_cast<double>(mean) - vmin) * (nbCouleurs - 1) / (static_cast<double>(vmax) - vmin) +
       1;
@@ -104,9 +104,9 @@ uint32_t Mot(Couleur c) {
 }
 
 // The raster word of every level, built once per call.
-std::array<uint32_t, kNiveauxMax + 1> TableMots(const ColourScale& scale) {
-  std::array<uint32_t, kNiveauxMax + 1> t{};
-  for (int k = 1; k <= kNiveauxMax; ++k) t[k] = Mot(scale.Niveau(k));
+std::array<uint32_t, kCouleursMax + 1> TableMots(const ColourScale& scale) {
+  std::array<uint32_t, kCouleursMax + 1> t{};
+  for (int k = 1; k <= kCouleursMax; ++k) t[k] = Mot(scale.Niveau(k));
   return t;
 }
 
@@ -161,7 +161,7 @@ std::vector<int> DerniereCellule(const std::vector<Intervalle>& cells, int n) {
 }
 
 void PeintSeparable(const Carte& c, const WorldScale& s, const PixelBuffer& pb,
-                    const std::array<uint32_t, kNiveauxMax + 1>& mots) {
+                    const std::array<uint32_t, kCouleursMax + 1>& mots) {
   const Grille& g = *c.g;
   const float* xs = g.Row(c.vx, 1);
   std::vector<Intervalle> colonnes(c.ni);  // cell i = 1..ni-1
@@ -218,7 +218,7 @@ void PeintSeparable(const Carte& c, const WorldScale& s, const PixelBuffer& pb,
 }
 
 void PeintCellules(const Carte& c, const WorldScale& s, const PixelBuffer& pb,
-                   const std::array<uint32_t, kNiveauxMax + 1>& mots) {
+                   const std::array<uint32_t, kCouleursMax + 1>& mots) {
   PourChaqueCelluleVisible(c, [&](int i, int j, double x1, double y1, double x2, double y2) {
     const PixelRect r = BoxPixels(s, x1, y1, x2, y2);
     if (r.empty()) return;

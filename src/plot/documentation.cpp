@@ -93,7 +93,7 @@ void TraceDocMollier(PlotModel& m, Surface& s) {
 int NiveauLegende(int k, int nbCouleurs) {
   double v = (k - 1) * (nbCouleurs - 1) / 19.0 + 1;
   if (!(v >= 1.0)) v = 1.0;
-  if (v > kNiveauxMax) v = kNiveauxMax;
+  if (v > kCouleursMax) v = kCouleursMax;
   return VersInteger(v);
 }
 

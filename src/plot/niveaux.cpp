@@ -13,7 +13,7 @@ std::vector<float> Arithmetique(float min, float max, float pas) {
   if (!Bornes(min, max) || std::isnan(pas)) return niveaux;
   const bool descend = pas < 0.0f;
   float l = min;
-  while (static_cast<int>(niveaux.size()) < kNiveauxMax && (descend ? l >= max : l <= max)) {
+  while (static_cast<int>(niveaux.size()) < kNiveauxReseauMax && (descend ? l >= max : l <= max)) {
     niveaux.push_back(l);
     const float suivant = l + pas;
     if (suivant == l) break;
@@ -26,7 +26,7 @@ std::vector<float> Geometrique(float min, float max, float facteur) {
   std::vector<float> niveaux;
   if (!Bornes(min, max) || std::isnan(facteur)) return niveaux;
   float l = min;
-  while (static_cast<int>(niveaux.size()) < kNiveauxMax && l <= max) {
+  while (static_cast<int>(niveaux.size()) < kNiveauxReseauMax && l <= max) {
     niveaux.push_back(l);
     const float suivant = l * facteur;
     if (suivant == l) break;

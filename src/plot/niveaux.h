@@ -14,12 +14,12 @@
 // Any other progression: no level.
 //
 // Every sequence is bounded, whatever the dialogs let through: it stops at
-// kNiveauxMax levels, and as soon as the next level equals the current one
+// kNiveauxReseauMax levels, and as soon as the next level equals the current one
 // (a zero step, a factor of 1, a start of 0, a step too small to move the
 // level), since the sequence would then repeat that level for ever. Bounds
 // that are NaN or infinite, or a NaN step, give no level for the
 // progressions 1 and 2; NaN levels, which cross no edge, are never listed.
-inline constexpr int kNiveauxMax = 10000;
+inline constexpr int kNiveauxReseauMax = 10000;
 
 std::vector<float> Niveaux(int progression, float min, float max, float pas,
                            std::span<const float> table);

@@ -51,7 +51,7 @@ TEST(MoyenneCellule, MeanOfTheFourCorners) {
 // Levels k get the colour (k, 2k mod 256, 255 - k) so a box tells its level.
 ColourScale Echelle(int nb) {
   ColourScale s;
-  for (int k = 1; k <= kNiveauxMax; ++k) {
+  for (int k = 1; k <= kCouleursMax; ++k) {
     s.Rouge[k] = static_cast<int16_t>(k);
     s.Vert[k] = static_cast<int16_t>((2 * k) % 256);
     s.Bleu[k] = static_cast<int16_t>(255 - k);

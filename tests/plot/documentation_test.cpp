@@ -21,7 +21,7 @@ TEST(NiveauLegende, TwentyBoxesFromTheFirstToTheLastLevel) {
   for (int k = 11; k <= 20; ++k) EXPECT_EQ(NiveauLegende(k, 2), 2) << k;
   for (int k = 1; k <= 20; ++k) {
     EXPECT_EQ(NiveauLegende(k, 0), 1);
-    EXPECT_LE(NiveauLegende(k, 500), kNiveauxMax);
+    EXPECT_LE(NiveauLegende(k, 500), kCouleursMax);
   }
 }
 
@@ -30,7 +30,7 @@ TEST(Slegende, BoxesAndValuesFromBottomToTop) {
   ChargeGrille(m, GrilleAnalyse(20, 4), NomsAnalyse());
   m.VarCouleur = 1;  // time, 0.5 .. 10
   ColourScale scale;
-  for (int k = 1; k <= kNiveauxMax; ++k) scale.Rouge[k] = static_cast<int16_t>(k);
+  for (int k = 1; k <= kCouleursMax; ++k) scale.Rouge[k] = static_cast<int16_t>(k);
   scale.NbCouleurs = 100;
   SurfaceDouble legend(60, 200);
   legend.FilledBox(0, 0, 1, 1, RGB(1, 2, 3));

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <vector>
 
+#include "plot/colour_scale_state.h"
+
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -88,7 +90,7 @@ TEST_P(NiveauxBornes, StopAtTheBound) {
   const Borne& c = GetParam();
   const std::vector<float> l = Niveaux(c.progression, c.min, c.max, c.pas, {});
   ASSERT_FALSE(l.empty());
-  EXPECT_LE(l.size(), static_cast<size_t>(kNiveauxMax));
+  EXPECT_LE(l.size(), static_cast<size_t>(kNiveauxReseauMax));
   EXPECT_EQ(l[0], c.min);
 }
 
@@ -102,8 +104,20 @@ INSTANTIATE_TEST_SUITE_P(Pathologiques, NiveauxBornes,
 
 TEST(NiveauxTest, ATinyStepIsCutAtTheBound) {
   const std::vector<float> l = Niveaux(1, 0.0f, 1.0f, 1e-6f, {});
-  ASSERT_EQ(l.size(), static_cast<size_t>(kNiveauxMax));
+  ASSERT_EQ(l.size(), static_cast<size_t>(kNiveauxReseauMax));
   EXPECT_NEAR(l.back(), 9999e-6f, 1e-5f);  // ten thousand roundings
+}
+
+// A network may hold ten thousand levels while the colour scale holds two
+// hundred colours; a file drawing both sees the two bounds under their own
+// names.
+TEST(NiveauxTest, NetworkAndColourScaleKeepTheirOwnBounds) {
+  EXPECT_EQ(Niveaux(1, 1.0f, 20000.0f, 1.0f, {}).size(), size_t{10000});
+  ColourScale scale;
+  scale.Rouge[200] = 7;
+  EXPECT_EQ(scale.Niveau(5000), scale.Niveau(200));
+  EXPECT_EQ(kNiveauxReseauMax, 10000);
+  EXPECT_EQ(kCouleursMax, 200);
 }
 
 }  // namespace

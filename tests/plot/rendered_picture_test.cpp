@@ -13,7 +13,7 @@ namespace {
 
 ColourScale Echelle() {
   ColourScale s;
-  for (int k = 1; k <= kNiveauxMax; ++k) {
+  for (int k = 1; k <= kCouleursMax; ++k) {
     s.Rouge[k] = static_cast<int16_t>(k);
     s.Vert[k] = static_cast<int16_t>(255 - k);
     s.Bleu[k] = static_cast<int16_t>((3 * k) % 256);

@@ -17,7 +17,7 @@ namespace {
 
 ColourScale Echelle() {
   ColourScale s;
-  for (int k = 1; k <= kNiveauxMax; ++k) s.Vert[k] = static_cast<int16_t>(k);
+  for (int k = 1; k <= kCouleursMax; ++k) s.Vert[k] = static_cast<int16_t>(k);
   s.NbCouleurs = 100;
   return s;
 }
