@@ -1,10 +1,16 @@
 #include "workbench/lecture_texte.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -64,17 +70,39 @@ struct FermeFichier {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-// The file in blocks of kBloc bytes; a token cut by the end of a block is
-// carried over to the next.
+// The file for reading, only when it is a regular file: the two passes read
+// it twice, which a pipe, a socket or a device cannot give. The opening
+// itself does not wait for a writer, so a named pipe is refused at once.
+// `taille` receives its size.
+std::unique_ptr<std::FILE, FermeFichier> OuvreFichierRegulier(const std::string& chemin,
+                                                              size_t& taille) {
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat etat {};
+  if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  taille = static_cast<size_t>(etat.st_size);
+  std::unique_ptr<std::FILE, FermeFichier> f(::fdopen(fd, "rb"));
+  if (!f) ::close(fd);
+  return f;
+}
+
+// The file in blocks of kBloc bytes (one block the size of the file when it
+// is smaller); a token cut by the end of a block is carried over to the
+// next.
 template <class SurNombre>
 bool LireFichier(const std::string& chemin, SurNombre& surNombre) {
-  std::unique_ptr<std::FILE, FermeFichier> f(std::fopen(chemin.c_str(), "rb"));
+  size_t taille = 0;
+  std::unique_ptr<std::FILE, FermeFichier> f = OuvreFichierRegulier(chemin, taille);
   if (!f) return false;
-  std::vector<char> tampon(kBloc + kLongueurMaxJeton + 1);
+  const size_t bloc = std::clamp<size_t>(taille, 1, kBloc);
+  std::vector<char> tampon(bloc + kLongueurMaxJeton + 1);
   size_t report = 0;  // bytes of an unfinished token at the start of tampon
   bool premier = true;
   for (;;) {
-    const size_t lus = std::fread(tampon.data() + report, 1, kBloc, f.get());
+    const size_t lus = std::fread(tampon.data() + report, 1, bloc, f.get());
     if (std::ferror(f.get())) return false;
     const size_t n = report + lus;
     const bool fin = lus == 0;
@@ -122,7 +150,12 @@ template <class Lire>
 ResultatLecture<SignalTexte> Stocker(Lire lire, const CompteTexte& compte) {
   if (compte.Nreel < 1) return ErreurLecture{};
   SignalTexte s;
-  s.SignalLu.assign(static_cast<size_t>(compte.Nreel) + 1, 0.0f);
+  try {
+    s.SignalLu.assign(static_cast<size_t>(compte.Nreel) + 1, 0.0f);
+  } catch (const std::bad_alloc&) {
+    // More numbers than the memory holds: the load fails like any other.
+    return ErreurLecture{};
+  }
   CompteTexte relu;
   auto surNombre = [&](float v) {
     if (relu.Nreel == compte.Nreel) return false;

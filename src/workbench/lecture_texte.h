@@ -15,15 +15,18 @@
 // commas, blanks, tabs or line breaks, any number per line. Only numbers
 // count: blank lines, empty fields between two commas and a UTF-8 byte order
 // mark at the start are not samples. A token that is not a number, a number
-// beyond the Single range, a token longer than kLongueurMaxJeton characters
-// or more numbers than a Long can count make the load fail. A number too small
+// beyond the Single range, a token longer than kLongueurMaxJeton characters,
+// more numbers than a Long can count or than the memory holds make the load
+// fail. A number too small
 // for a Single reads as 0.
 //
 // The file is read twice, in large blocks: a counting pass (count, smallest
 // and largest value), then the storing pass into storage of that exact size.
 // The storing pass checks that the file still gives the same count and
 // extremes, so a file that disappears, shrinks, grows or changes between the
-// passes fails the load instead of leaving a mixture of two files. A failure
+// passes fails the load instead of leaving a mixture of two files. Only a
+// regular file can be read twice: a named pipe, a socket or a device fails
+// the load at once, without waiting for what it would give. A failure
 // never touches the caller's signal: the result is a new value that the caller
 // takes only on success.
 

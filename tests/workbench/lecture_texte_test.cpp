@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -211,6 +219,35 @@ TEST_F(FichierTemporaire, FileChangedBetweenThePassesFails) {
     ResultatLecture<SignalTexte> r = LireFichierTexte(chemin, std::get<CompteTexte>(compte));
     EXPECT_TRUE(std::holds_alternative<ErreurLecture>(r)) << c.nom;
   }
+}
+
+// A named pipe fed by a writer that comes back every time a reader opens
+// it: a loader that opened it once per pass would read the numbers twice.
+// The loader must refuse it, without waiting for the writer either.
+TEST_F(FichierTemporaire, NamedPipeFailsWithoutWaiting) {
+  const std::string chemin = (dossier_ / "tube").string();
+  ASSERT_EQ(::mkfifo(chemin.c_str(), 0600), 0);
+  std::signal(SIGPIPE, SIG_IGN);  // the loader may close before the writer writes
+  std::atomic<bool> fini = false;
+  std::thread ecrivain([&] {
+    while (!fini) {
+      const int fd = ::open(chemin.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd < 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        continue;
+      }
+      [[maybe_unused]] const ssize_t n = ::write(fd, "1 2 3\n", 6);
+      ::close(fd);
+    }
+  });
+  const ResultatLecture<CompteTexte> compte = CompterFichierTexte(chemin);
+  const ResultatLecture<SignalTexte> charge = ChargerFichierTexte(chemin);
+  fini = true;
+  ecrivain.join();
+  EXPECT_TRUE(std::holds_alternative<ErreurLecture>(compte));
+  ASSERT_TRUE(std::holds_alternative<ErreurLecture>(charge));
+  EXPECT_EQ(std::get<ErreurLecture>(charge),
+            (ErreurLecture{" Erreur de lecture ", "Lecture Tableau"}));
 }
 
 TEST(InstallerSignalTexte, ReplacesTheSignalOnlyWhenTaken) {
