@@ -1,5 +1,6 @@
 #include "workbench/coupure.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/run_error.h"
@@ -12,17 +13,39 @@ std::vector<float> AbscissesCoupure(int32_t nfft, float dt) {
   return x;
 }
 
-void CoupeBande(std::vector<Complexe>& spectre, int32_t nfft, const std::vector<float>& abscisses,
-                float f1, float f2) {
+void CoupeBandes(std::vector<Complexe>& spectre, int32_t nfft, const std::vector<float>& abscisses,
+                 std::span<const Bande> bandes) {
   const int32_t h = nfft / 2;
   if (nfft < 0 || spectre.size() < static_cast<size_t>(nfft) + 1 ||
       abscisses.size() < static_cast<size_t>(h) + 1) {
     throw RunError(RunErrorKind::BadIndex, "CoupeBande: Spectre does not hold NFFT elements");
   }
+  // xj + xj/500 and xj - xj/500 grow with j, as xj does, so the elements a
+  // band cuts are one run of j, found by bisection; each band marks its run
+  // in a table of starts and ends, and one sweep cuts every marked element.
+  std::vector<float> bas(static_cast<size_t>(h) + 1), haut(static_cast<size_t>(h) + 1);
   for (int32_t j = 1; j <= h; ++j) {
     const float xj = abscisses[j];
     const float tolerance = xj / 500.0f;
-    if (xj + tolerance >= f1 && xj - tolerance <= f2) {
+    bas[j] = xj + tolerance;
+    haut[j] = xj - tolerance;
+  }
+  std::vector<int32_t> marques(static_cast<size_t>(h) + 2, 0);
+  for (const Bande& b : bandes) {
+    const auto debut =
+        std::partition_point(bas.begin() + 1, bas.end(), [&b](float v) { return !(v >= b.F1); });
+    const auto fin =
+        std::partition_point(haut.begin() + 1, haut.end(), [&b](float v) { return v <= b.F2; });
+    const int32_t j1 = static_cast<int32_t>(debut - bas.begin());
+    const int32_t j2 = static_cast<int32_t>(fin - haut.begin());
+    if (j1 >= j2) continue;
+    ++marques[j1];
+    --marques[j2];
+  }
+  int32_t couvrantes = 0;
+  for (int32_t j = 1; j <= h; ++j) {
+    couvrantes += marques[j];
+    if (couvrantes > 0) {
       spectre[j] = Complexe{};
       if (j >= 2) spectre[nfft - j + 2] = Complexe{};
     }
@@ -30,7 +53,8 @@ void CoupeBande(std::vector<Complexe>& spectre, int32_t nfft, const std::vector<
 }
 
 void CoupeBande(std::vector<Complexe>& spectre, int32_t nfft, float dt, float f1, float f2) {
-  CoupeBande(spectre, nfft, AbscissesCoupure(nfft, dt), f1, f2);
+  const Bande bande{f1, f2};
+  CoupeBandes(spectre, nfft, AbscissesCoupure(nfft, dt), std::span(&bande, 1));
 }
 
 void CommenceCoupure(WorkbenchState& etat) {

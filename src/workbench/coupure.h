@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "foundation/complexe.h"
 #include "workbench/filtre_cb_ecriture.h"
+#include "workbench/filtre_cb_format.h"
 #include "workbench/spectre_message.h"
 #include "workbench/workbench_state.h"
 
@@ -26,11 +28,13 @@
 void CoupeBande(std::vector<Complexe>& spectre, int32_t nfft, float dt, float f1, float f2);
 
 // The abscissae xj = AbscisseSpectre(j, dt, nfft) of j = 1..nfft / 2
-// (element 0 unused), computed once for many bands, and the same cut with
-// them.
+// (element 0 unused), computed once for many bands, and the cut of every
+// band with them: the same elements as the bands cut one after the other,
+// in time proportional to the bins plus the bands times the logarithm of
+// the bins.
 std::vector<float> AbscissesCoupure(int32_t nfft, float dt);
-void CoupeBande(std::vector<Complexe>& spectre, int32_t nfft, const std::vector<float>& abscisses,
-                float f1, float f2);
+void CoupeBandes(std::vector<Complexe>& spectre, int32_t nfft, const std::vector<float>& abscisses,
+                 std::span<const Bande> bandes);
 
 // Coupure_Click: the next click on the picture is the lower end of a band.
 void CommenceCoupure(WorkbenchState& etat);

@@ -91,7 +91,6 @@ std::optional<MessageSpectre> LireFiltre(WorkbenchState& etat, const std::string
   etat.Dt = dt;
   const std::vector<Bande>& bandes = std::get<std::vector<Bande>>(lu);
   if (bandes.empty()) return std::nullopt;
-  const std::vector<float> abscisses = AbscissesCoupure(etat.NFFT, dt);
-  for (const Bande& b : bandes) CoupeBande(etat.Spectre, etat.NFFT, abscisses, b.F1, b.F2);
+  CoupeBandes(etat.Spectre, etat.NFFT, AbscissesCoupure(etat.NFFT, dt), bandes);
   return std::nullopt;
 }

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/run_error.h"
+#include "workbench/coupe_reference.h"
 #include "workbench/filtre_cb_ecriture.h"
 #include "workbench/spectre_dessin.h"
 
@@ -80,6 +82,38 @@ TEST(CoupeBande, CutsNothingOutsideTheSpectrumOrForAReversedBand) {
 TEST(CoupeBande, RefusesASpectrumShorterThanNFFT) {
   std::vector<Complexe> s = SpectrePlein(512);
   EXPECT_THROW(CoupeBande(s, 1024, 0.001f, 6.0f, 7.0f), RunError);
+}
+
+TEST(CoupeBandes, CutsWhatTheBandsCutOneByOne) {
+  const struct {
+    float dt;
+    int32_t nfft;
+  } cas[] = {{0.001f, 1024}, {3.7f, 4096}, {1e-6f, 1000}, {0.25f, 2}, {1.0f, 1}, {0.001f, 0}};
+  std::mt19937 alea(20261213);
+  for (const auto& c : cas) {
+    const std::vector<float> x = AbscissesCoupure(c.nfft, c.dt);
+    const float bas = c.nfft >= 2 ? x[1] - 1.0f : -1.0f;
+    const float haut = c.nfft >= 2 ? x[c.nfft / 2] + 1.0f : 1.0f;
+    std::uniform_real_distribution<float> abscisse(bas, haut);
+    for (int essai = 0; essai < 40; ++essai) {
+      std::vector<Bande> bandes(std::uniform_int_distribution<int>(0, 30)(alea));
+      for (Bande& b : bandes) {
+        b.F1 = abscisse(alea);
+        // Mostly narrow bands, some reversed, some on an element exactly.
+        b.F2 = b.F1 + std::uniform_real_distribution<float>(-0.05f, 0.6f)(alea);
+        if (essai % 5 == 0 && c.nfft >= 2) {
+          b.F1 = x[std::uniform_int_distribution<int32_t>(1, c.nfft / 2)(alea)];
+          b.F2 = essai % 10 == 0 ? b.F1 : b.F1 + 0.01f;
+        }
+      }
+      std::vector<Complexe> attendu = SpectrePlein(c.nfft);
+      CoupeElementParElement(attendu, c.nfft, x, bandes);
+      std::vector<Complexe> s = SpectrePlein(c.nfft);
+      CoupeBandes(s, c.nfft, x, bandes);
+      ASSERT_EQ(Coupes(s), Coupes(attendu))
+          << "dt " << c.dt << " nfft " << c.nfft << " try " << essai;
+    }
+  }
 }
 
 class ClicCoupureTest : public ::testing::Test {

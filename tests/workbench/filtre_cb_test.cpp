@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -244,6 +245,63 @@ TEST_F(FichierFiltreTest, AFailedWriteEndsTheRecording) {
   EXPECT_EQ(AjouteBande(etat, enregistreur), (MessageSpectre{" Erreur d'écriture ", "Ecriture"}));
   EXPECT_FALSE(etat.EnregFiltre);
   EXPECT_FALSE(enregistreur.Ouvert());
+}
+
+// Any filter file either cuts all of its bands or changes nothing: random
+// files of good band lines, blank lines and bad lines, against the cut of
+// the good lines' bands one by one.
+TEST_F(FichierFiltreTest, AFileCutsAllItsBandsOrChangesNothing) {
+  struct Ligne {
+    const char* texte;
+    std::optional<Bande> bande;  // empty: a bad line
+  };
+  const Ligne lignes[] = {
+      {" 6  7 ", Bande{6, 7}},      {"8.5, 8.75", Bande{8.5f, 8.75f}},
+      {"-1\t0.5", Bande{-1, 0.5f}}, {" 1E+1  1D1 ", Bande{10, 10}},
+      {"   ", std::nullopt},        {" 7  6 ", std::nullopt},
+      {" 6 ", std::nullopt},        {" 161  162 ", std::nullopt},
+      {"6,,7", std::nullopt},       {" 6  7  8 ", std::nullopt},
+      {"six sept", std::nullopt},   {" 1e39  1e40 ", std::nullopt},
+  };
+  std::mt19937 alea(1402);
+  int coupes = 0, refuses = 0;
+  for (int essai = 0; essai < 400; ++essai) {
+    std::string contenu;
+    std::vector<Bande> bandes;
+    bool bon = true;
+    const int n = std::uniform_int_distribution<int>(0, 6)(alea);
+    // Mostly good lines and blank ones, so that both outcomes are common.
+    const size_t choix = alea() % 3 == 0 ? std::size(lignes) : 5;
+    for (int k = 0; k < n; ++k) {
+      const Ligne& l = lignes[alea() % choix];
+      contenu += l.texte;
+      contenu += alea() % 2 ? "\r\n" : "\n";
+      if (l.bande) {
+        bandes.push_back(*l.bande);
+      } else if (std::string(l.texte) != "   ") {
+        bon = false;
+      }
+    }
+    SCOPED_TRACE(contenu);
+    Ecrit(contenu);
+    WorkbenchState etat = EtatSpectre();
+    etat.Dt = 0.5f;
+    const std::optional<MessageSpectre> message = LireFiltre(etat, chemin_, 0.001f);
+    WorkbenchState attendu = EtatSpectre();
+    if (bon) {
+      ++coupes;
+      ASSERT_FALSE(message);
+      for (const Bande& b : bandes) CoupeBande(attendu.Spectre, 1024, 0.001f, b.F1, b.F2);
+      ASSERT_EQ(etat.Dt, 0.001f);
+    } else {
+      ++refuses;
+      ASSERT_EQ(message, (MessageSpectre{" Erreur de lecture ", "Lecture"}));
+      ASSERT_EQ(etat.Dt, 0.5f);
+    }
+    ASSERT_TRUE(MemesSpectres(etat.Spectre, attendu.Spectre));
+  }
+  EXPECT_GT(coupes, 100);
+  EXPECT_GT(refuses, 50);
 }
 
 }  // namespace
