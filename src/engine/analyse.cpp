@@ -141,6 +141,13 @@ void Redimensionne(Grille& g, int32_t n, int32_t J) {
   g = Grille(6, n, J);
 }
 
+// Every element of the grid back to 0.
+void Efface(Grille& g) {
+  if (g.empty()) return;
+  std::fill(g.Row(0, 0),
+            g.Row(0, 0) + static_cast<size_t>(g.NVar() + 1) * (g.NI() + 1) * (g.NJ() + 1), 0.0f);
+}
+
 void Execute(const EntreesAnalyse& in, EtatAnalyse& e, ResultatAnalyse& r) {
   e.scale.clear();
   e.period.clear();
@@ -176,30 +183,53 @@ void Execute(const EntreesAnalyse& in, EtatAnalyse& e, ResultatAnalyse& r) {
   // A hop beyond the padded length keeps sample 1 alone, as npad does.
   e.Pas = in.pas > 0 ? std::min(in.pas, e.NFFT) : 1;
   const int32_t ni = in.pas > 0 ? ColonnesGardees(n, e.Pas) : n;
-  Redimensionne(e.grille, ni, J);
+  // A run that the transform cannot take (a padded length beyond its
+  // capacity, a largest scale beyond the Single range) fails as it would,
+  // with the transform's message and the run's, but before the grid and the
+  // coefficients take the memory that such a run asks for.
+  if (in.pas <= 0 &&
+      (e.NFFT > kCapaciteWavelet || (J >= 1 && !std::isfinite(static_cast<float>(
+                                                   EchelleOndelette(e.EchelleDepart, e.Dj, J)))))) {
+    e.grille = Grille();
+    r.messages.push_back({kMessageCapacite, kTitreArret, Icone::Critique});
+    throw RunError(RunErrorKind::Overflow, "Overflow");
+  }
   std::vector<float> coi(static_cast<size_t>(ni) + 1);
+  Redimensionne(e.grille, ni, J);
 
+  // A grid of the same shape is not cleared where the fill will write; a
+  // failure before the fill is complete must still leave every element 0,
+  // not the previous run's values.
   int32_t mother = in.list1Index;
-  float param = VersSingle(LireNombre(in.Text1));
-  EntreeDecimee w;
-  w.n = n;
-  w.y = in.Signal;
-  w.dt = e.Dt;
-  w.s0 = e.EchelleDepart;
-  w.dj = e.Dj;
-  w.jtot = J;
-  w.npad = e.NFFT;
-  w.pas = e.Pas;
-  Remplissage remplissage(e.grille, e.Dt, e.Pas, period);
-  const RecepteurColonne recepteur = [&remplissage](int32_t j, std::span<const Complexe> column) {
-    remplissage.Colonne(j, column);
-  };
-  const int32_t complets = in.pas > 0
-                               ? WaveletDecime(w, mother, param, recepteur, scale, period, coi,
-                                               e.spectre, r.messages, in.threads, in.avancement)
-                               : WaveletParColonnes(w, mother, param, recepteur, scale, period, coi,
-                                                    e.spectre, r.messages, in.threads);
-  if (!remplissage.Termine(complets)) throw RunError(RunErrorKind::Overflow, "Overflow");
+  float param = 0.0f;
+  bool complet = false;
+  try {
+    param = VersSingle(LireNombre(in.Text1));
+    EntreeDecimee w;
+    w.n = n;
+    w.y = in.Signal;
+    w.dt = e.Dt;
+    w.s0 = e.EchelleDepart;
+    w.dj = e.Dj;
+    w.jtot = J;
+    w.npad = e.NFFT;
+    w.pas = e.Pas;
+    Remplissage remplissage(e.grille, e.Dt, e.Pas, period);
+    const RecepteurColonne recepteur = [&remplissage](int32_t j, std::span<const Complexe> column) {
+      remplissage.Colonne(j, column);
+    };
+    r.transformeAppelee = true;
+    const int32_t complets = in.pas > 0
+                                 ? WaveletDecime(w, mother, param, recepteur, scale, period, coi,
+                                                 e.spectre, r.messages, in.threads, in.avancement)
+                                 : WaveletParColonnes(w, mother, param, recepteur, scale, period,
+                                                      coi, e.spectre, r.messages, in.threads);
+    complet = remplissage.Termine(complets);
+  } catch (...) {
+    Efface(e.grille);
+    throw;
+  }
+  if (!complet) throw RunError(RunErrorKind::Overflow, "Overflow");
 
   e.scale = std::move(scale);
   e.period = std::move(period);

@@ -71,6 +71,8 @@ struct ResultatAnalyse {
   std::vector<MessageMoteur> messages;  // in the order they were raised
   bool erreur = false;                  // the run ended with kMessageErreurAnalyse
   bool nomVarEcrits = false;            // NomVar was set (only at the very end)
+  // The transform was called: Dt, NFFT and the spectrum are this run's.
+  bool transformeAppelee = false;
 };
 
 // Runs the analysis from the previous state `precedent` (moved in).

@@ -75,7 +75,7 @@ void Echelles(const EntreeWavelet& in, const FftPlan& plan, int32_t mother,
   for (int32_t j = premier; j <= in.jtot; j += pas) {
     try {
       VerifiePosition(static_cast<size_t>(j), scale.size());
-      scale[j] = VersSingle(in.s0 * std::pow(2.0, (j - 1) * static_cast<double>(in.dj)));
+      scale[j] = VersSingle(EchelleOndelette(in.s0, in.dj, j));
       VerifiePosition(static_cast<size_t>(j), period.size());
       const int32_t last = DaughterWaveletEtendue(in.npad, in.dt, mother, part.param, scale[j], kw,
                                                   period[j], part.cf, part.daughter);
@@ -174,12 +174,17 @@ int32_t Transforme(const EntreeWavelet& in, int32_t& mother, float& param,
     throw EchecEchelle{echec - 1};
   }
 
-  // Cone of influence: cf dt times the distance to the nearer end.
-  VerifiePosition(static_cast<size_t>(n), coi.size());
-  const float cfdt = VersSingle(static_cast<double>(parts[0].cf) * in.dt);
-  for (int32_t i = 1; i <= (n + 1) / 2; ++i) {
-    coi[i] = VersSingle(static_cast<double>(cfdt) * (i - 1));
-    coi[n - i + 1] = coi[i];
+  // Cone of influence: cf dt times the distance to the nearer end. Every
+  // column is complete by now, whatever fails here.
+  try {
+    VerifiePosition(static_cast<size_t>(n), coi.size());
+    const float cfdt = VersSingle(static_cast<double>(parts[0].cf) * in.dt);
+    for (int32_t i = 1; i <= (n + 1) / 2; ++i) {
+      coi[i] = VersSingle(static_cast<double>(cfdt) * (i - 1));
+      coi[n - i + 1] = coi[i];
+    }
+  } catch (const RunError&) {
+    throw EchecEchelle{in.jtot};
   }
   return in.jtot;
 }
@@ -209,6 +214,10 @@ int32_t ParColonnes(const EntreeWavelet& in, int32_t& mother, float& param,
 }
 
 }  // namespace
+
+double EchelleOndelette(float s0, float dj, int32_t j) {
+  return s0 * std::pow(2.0, (j - 1) * static_cast<double>(dj));
+}
 
 int32_t WaveletParColonnes(const EntreeWavelet& in, int32_t& mother, float& param,
                            const RecepteurColonne& recepteur, std::span<float> scale,

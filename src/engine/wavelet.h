@@ -62,6 +62,10 @@ struct EntreeWavelet {
   int32_t npad = 0;          // padded length, >= n, even
 };
 
+// Scale j of a transform, s0 2^((j - 1) dj) in double, before it is
+// rounded to a Single (a value beyond the Single range fails that scale).
+double EchelleOndelette(float s0, float dj, int32_t j);
+
 // Receives scale j's coefficients column[1..n] as soon as they are computed.
 using RecepteurColonne = std::function<void(int32_t j, std::span<const Complexe> column)>;
 

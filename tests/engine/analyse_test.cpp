@@ -240,72 +240,92 @@ TEST(Analyse, EarlyFailures) {
     ResultatAnalyse r = Analyse(in, EtatPrecedent());
     EXPECT_TRUE(r.erreur) << c.nom;
     ASSERT_EQ(r.messages.size(), 1u) << c.nom;
-    EXPECT_EQ(r.messages[0].texte, kMessageErreurAnalyse) << c.nom;
+    EXPECT_EQ(r.messages[0].texte, "ERREUR ! ") << c.nom;
     EXPECT_EQ(r.etat.grille(5, 2, 2), 42.0f) << c.nom;
     EXPECT_EQ(r.etat.NomVar[1], "a") << c.nom;
   }
 }
 
+// A run that fails on its texts, from the state EtatPrecedent.
+struct CasEchec {
+  const char* nom;
+  std::vector<float> signal;
+  const char* text3;
+  const char* text4;
+  const char* text5;
+  std::vector<std::string> messages;  // the texts of the messages, in order
+};
+
+const std::vector<std::string> kTransformeEtRun = {"Erreur probable: dépassement de capacité",
+                                                   "ERREUR ! "};
+
+// The run of a case and the texts of its messages.
+ResultatAnalyse AnalyseEchec(const CasEchec& c, EntreesAnalyse& in,
+                             std::vector<std::string>& textes) {
+  in = Entrees(c.signal);
+  in.Text3 = c.text3;
+  in.Text4 = c.text4;
+  in.Text5 = c.text5;
+  ResultatAnalyse r = Analyse(in, EtatPrecedent());
+  for (const MessageMoteur& m : r.messages) textes.push_back(m.texte);
+  return r;
+}
+
 TEST(Analyse, FailuresLeaveTheGridTheNodeByNodeFillWouldLeave) {
-  struct Cas {
-    const char* nom;
-    std::vector<float> signal;
-    const char* text3;
-    const char* text4;
-    const char* text5;
-    std::vector<std::string> messages;
-  };
-  const std::vector<std::string> both = {kMessageCapacite, kMessageErreurAnalyse};
-  const std::vector<std::string> run = {kMessageErreurAnalyse};
-  const Cas cases[] = {
+  const CasEchec cases[] = {
       // The 64th scale (2^63 start scales) overflows the Morlet exponent: the
       // first row keeps its 63 complete nodes.
-      {"scale overflow", Chirp(30), "1", "100", "5.E-6", both},
+      {"scale overflow", Chirp(30), "1", "100", "5.E-6", kTransformeEtRun},
       // A signal of 1e19 from sample 41 on: the power leaves the Single range
       // in the middle of the grid (node 47, 8).
       {"power overflow",
-       Signal(60, [](int i) { return 1e19 * std::sin(0.9 * i) * (i > 40 ? 1 : 1e-3); }), "4", "4",
-       "5.E-6", run},
-      // Dt i leaves the Single range from i = 4 on, the scales from the fifth.
-      {"time overflow", Chirp(12), "4", "2", "1E38", both},
+       Signal(60, [](int i) { return 1e19 * std::sin(0.9 * i) * (i > 40 ? 1 : 1e-3); }),
+       "4",
+       "4",
+       "5.E-6",
+       {"ERREUR ! "}},
+      // Dt i leaves the Single range from i = 4 on; the cone of influence
+      // fails too, once every column is complete.
+      {"time overflow", Chirp(12), "4", "0.25", "1E38", kTransformeEtRun},
   };
-  for (const Cas& c : cases) {
+  for (const CasEchec& c : cases) {
     SCOPED_TRACE(c.nom);
-    EntreesAnalyse in = Entrees(c.signal);
-    in.Text3 = c.text3;
-    in.Text4 = c.text4;
-    in.Text5 = c.text5;
-    ResultatAnalyse r = Analyse(in, EtatPrecedent());
+    EntreesAnalyse in;
+    std::vector<std::string> textes;
+    ResultatAnalyse r = AnalyseEchec(c, in, textes);
     EXPECT_TRUE(r.erreur);
     EXPECT_FALSE(r.nomVarEcrits);
     EXPECT_EQ(r.etat.NomVar[1], "a");
-    std::vector<std::string> textes;
-    for (const MessageMoteur& m : r.messages) textes.push_back(m.texte);
     EXPECT_EQ(textes, c.messages);
     ExpectGrillesEgales(r.etat.grille, NoeudParNoeud(in, r.etat));
   }
 }
 
-TEST(Analyse, TooLongForTheTransform) {
-  // 65536 samples pad to 131072 points, beyond the transform's capacity.
-  const std::vector<float> signal = Chirp(65536);
-  EntreesAnalyse in = Entrees(signal);
-  in.Text4 = "1";
-  ResultatAnalyse r = Analyse(in, EtatPrecedent());
-  ASSERT_EQ(r.messages.size(), 2u);
-  EXPECT_EQ(r.messages[0],
-            (MessageMoteur{"Erreur probable: dépassement de capacité", "ARRET", Icone::Critique}));
-  EXPECT_EQ(r.messages[1], (MessageMoteur{"ERREUR ! ", "ARRET", Icone::Critique}));
-  EXPECT_EQ(r.etat.NFFT, 131072);
-  EXPECT_EQ(r.etat.NomVar[1], "a");
-  // Only the first node's time and (zero) period were written.
-  const Grille& g = r.etat.grille;
-  ASSERT_EQ(g.NI(), 65536);
-  EXPECT_EQ(g(1, 1, 1), 5e-6f);
-  EXPECT_EQ(g(1, 2, 1), 0.0f);
-  EXPECT_EQ(g(1, 1, 2), 0.0f);
-  EXPECT_EQ(g(2, 1, 1), 0.0f);
-  EXPECT_EQ(g(3, 1, 1), 0.0f);
+TEST(Analyse, RunsTheTransformCannotTakeFailBeforeTakingTheirMemory) {
+  const CasEchec cases[] = {
+      // 65536 samples pad to 131072 points, beyond the transform's capacity
+      // (ten million samples would ask the grid for 12 GB).
+      {"too long", Chirp(65536), "4", "1", "5.E-6", kTransformeEtRun},
+      // 300 octaves: the last scale leaves the Single range (1e5 octaves
+      // would ask the grid for 2.4 GB).
+      {"too many octaves", Chirp(200), "1", "300", "5.E-6", kTransformeEtRun},
+      {"scales from a huge interval", Chirp(12), "4", "2", "1E38", kTransformeEtRun},
+  };
+  for (const CasEchec& c : cases) {
+    SCOPED_TRACE(c.nom);
+    EntreesAnalyse in;
+    std::vector<std::string> textes;
+    ResultatAnalyse r = AnalyseEchec(c, in, textes);
+    EXPECT_EQ(textes, c.messages);
+    for (const MessageMoteur& m : r.messages) {
+      EXPECT_EQ(m.titre, "ARRET");
+      EXPECT_EQ(m.icone, Icone::Critique);
+    }
+    EXPECT_FALSE(r.transformeAppelee);
+    EXPECT_EQ(r.etat.NomVar[1], "a");
+    // Re-dimensioned to no node at all: nothing of the previous grid stays.
+    EXPECT_TRUE(r.etat.grille.empty());
+  }
 }
 
 TEST(Analyse, ConstantSignalHasPhaseZero) {
@@ -354,6 +374,21 @@ TEST(Analyse, ReusedGridIsClearedLikeANewOne) {
   ResultatAnalyse again = Analyse(Entrees(b), std::move(first.etat));
   ResultatAnalyse fresh = Analyse(Entrees(b), EtatAnalyse{});
   ExpectGrillesEgales(again.etat.grille, fresh.etat.grille);
+}
+
+TEST(Analyse, AFailureBeforeTheFillLeavesTheReDimensionedGridZero) {
+  // Same shape as the previous run, so the grid is reused; the wavelet
+  // parameter beyond the Single range fails after the re-dimensioning.
+  const std::vector<float> signal = Chirp(50);
+  ResultatAnalyse first = Analyse(Entrees(signal), EtatAnalyse{});
+  ASSERT_FALSE(first.erreur);
+  EntreesAnalyse in = Entrees(signal);
+  in.Text1 = "1e39";
+  ResultatAnalyse r = Analyse(in, std::move(first.etat));
+  EXPECT_TRUE(r.erreur);
+  EXPECT_FALSE(r.transformeAppelee);
+  ExpectGrillesEgales(r.etat.grille, Grille(6, 50, 44));
+  EXPECT_EQ(r.etat.NomVar, kNoms);  // set by the first run, kept
 }
 
 }  // namespace

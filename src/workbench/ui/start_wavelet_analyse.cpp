@@ -39,12 +39,15 @@ void StartWavelet::Wavelet_Click() {
     platform_.messages.Show(m.texte, m.titre, m.icone, Boutons::Ok);
   }
 
-  // The run's interval and spectrum replace the workbench's.
-  etat_.Dt = analyse_.Dt;
-  etat_.NFFT = analyse_.NFFT;
-  etat_.Spectre = analyse_.spectre.Spectre;
-  etat_.SpectreMin = analyse_.spectre.SpectreMin;
-  etat_.SpectreMax = analyse_.spectre.SpectreMax;
+  // The run's interval and spectrum replace the workbench's, once the run
+  // has reached the transform that makes them.
+  if (resultat.transformeAppelee) {
+    etat_.Dt = analyse_.Dt;
+    etat_.NFFT = analyse_.NFFT;
+    etat_.Spectre = analyse_.spectre.Spectre;
+    etat_.SpectreMin = analyse_.spectre.SpectreMin;
+    etat_.SpectreMax = analyse_.spectre.SpectreMax;
+  }
 
   if (FenetreTrace) FenetreTrace->close();
   auto* trace = new Newtrace(platform_);

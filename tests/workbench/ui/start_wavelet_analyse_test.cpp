@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QWindow>
 #include <cmath>
 #include <numbers>
@@ -138,6 +139,26 @@ TEST_F(AnalyseTest, AfterAnErrorMessageThePlotWindowStaysOpen) {
   QTRY_VERIFY(!w->isActiveWindow());
   QApplication::setActiveWindow(w.get());
   QTRY_VERIFY(!w->FenetreTrace);
+}
+
+TEST_F(AnalyseTest, ARunThatFailsBeforeTheTransformKeepsTheWorkbenchSpectrum) {
+  CliquerOption(w->OptFourrier);
+  Cliquer(w->Fourrier);
+  const WorkbenchState avant = w->Etat();
+  ASSERT_EQ(avant.NFFT, 128);
+  w->Text3->setText("0");  // one over zero sub-scales
+  Cliquer(w->Wavelet);
+  ASSERT_EQ(tp.messages.shown.size(), 1u);
+  const WorkbenchState& e = w->Etat();
+  EXPECT_EQ(e.Dt, avant.Dt);
+  EXPECT_EQ(e.NFFT, 128);
+  EXPECT_EQ(e.SpectreMin, avant.SpectreMin);
+  EXPECT_EQ(e.SpectreMax, avant.SpectreMax);
+  ASSERT_EQ(e.Spectre.size(), avant.Spectre.size());
+  for (size_t k = 0; k < e.Spectre.size(); ++k) {
+    ASSERT_EQ(e.Spectre[k].Re, avant.Spectre[k].Re) << k;
+    ASSERT_EQ(e.Spectre[k].Im, avant.Spectre[k].Im) << k;
+  }
 }
 
 TEST_F(AnalyseTest, ThePlotWindowClosesWhenTheWorkbenchIsActivatedAgain) {
