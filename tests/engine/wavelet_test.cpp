@@ -185,7 +185,7 @@ TEST(Wavelet, PaddedLengthShorterThanTheSignal) {
   a.Lance();
   ASSERT_EQ(a.messages.size(), 1u);
   EXPECT_EQ(a.messages[0], (MessageMoteur{"**WAVELET: 'npad' must be greater than or equal to 'n' ",
-                                          kTitreParDefaut, Icone::Aucune}));
+                                          "Marvillons", Icone::Aucune}));
   for (float v : a.scale) EXPECT_EQ(v, kSentinelle);
   for (float v : a.period) EXPECT_EQ(v, kSentinelle);
   for (size_t i = 1; i < a.coi.size(); ++i) EXPECT_EQ(a.coi[i], kSentinelle);
@@ -223,7 +223,7 @@ TEST(Wavelet, FailureKeepsTheCompleteColumns) {
   Appel a(Signal(n, [](int i) { return std::sin(i); }), 1, 0, 6, 1, 20, 5, 16);
   a.Lance();
   ASSERT_EQ(a.messages.size(), 1u);
-  EXPECT_EQ(a.messages[0].texte, kMessageCapacite);
+  EXPECT_EQ(a.messages[0].texte, "Erreur probable: dépassement de capacité");
   for (int32_t j = 1; j <= 4; ++j) {
     EXPECT_NE(a.period[j], kSentinelle) << j;
     EXPECT_NE(a.wave(3, j).Re, kSentinelle) << j;
@@ -240,7 +240,7 @@ TEST(Wavelet, OutputTooSmallKeepsWhatFits) {
   a.wave = TableauOndelette(7, 3);
   a.Lance();
   ASSERT_EQ(a.messages.size(), 1u);
-  EXPECT_EQ(a.messages[0].texte, kMessageCapacite);
+  EXPECT_EQ(a.messages[0].texte, "Erreur probable: dépassement de capacité");
   Appel b(a.y, 1, 0, 6, 2, 0.5f, 3, 16);
   b.Lance();
   for (int32_t i = 1; i <= 7; ++i) EXPECT_EQ(a.wave(i, 1).Re, b.wave(i, 1).Re) << i;

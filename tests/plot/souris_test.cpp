@@ -9,6 +9,9 @@
 
 namespace {
 
+// The messages as the user reads them.
+const char* const kTexteZInconnu = "   Z: inconnu";
+
 // Nodes X = i, Y = 10 j, Z = i + 10 j on 3 x 3 nodes; the frame 0..10 on
 // both axes.
 PlotModel Modele() {
@@ -56,13 +59,13 @@ TEST(SourisLectureValeur, ReadsTheMeanOfTheFirstEnclosingCell) {
       {"shared edge: lower i wins", 3, 0, 0, 2, 15, "   Z:1.65E+01"},
       {"corner node belongs to the first cell", 3, 0, 0, 1, 10, "   Z:1.65E+01"},
       {"last cell", 3, 0, 0, 2.5, 25, "   Z:2.75E+01"},
-      {"right of the grid", 3, 0, 0, 5, 15, kZInconnu},
-      {"below the grid", 3, 0, 0, 1.5, 5, kZInconnu},
-      {"zoom mode", 3, 0, 1, 1.5, 15, kZInconnu},
+      {"right of the grid", 3, 0, 0, 5, 15, kTexteZInconnu},
+      {"below the grid", 3, 0, 0, 1.5, 5, kTexteZInconnu},
+      {"zoom mode", 3, 0, 1, 1.5, 15, kTexteZInconnu},
       {"one network reads its variable", 0, 1, 0, 1.5, 15, "   Z:1.50E+00"},
-      {"two networks", 0, 2, 0, 1.5, 15, kZInconnu},
-      {"no map, no network", 0, 0, 0, 1.5, 15, kZInconnu},
-      {"variable out of range", 9, 0, 0, 1.5, 15, kZInconnu},
+      {"two networks", 0, 2, 0, 1.5, 15, kTexteZInconnu},
+      {"no map, no network", 0, 0, 0, 1.5, 15, kTexteZInconnu},
+      {"variable out of range", 9, 0, 0, 1.5, 15, kTexteZInconnu},
   };
   for (const CasValeur& c : cas) {
     PlotModel m = Modele();

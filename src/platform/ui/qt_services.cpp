@@ -147,6 +147,7 @@ void QtSoundPlayer::Play(const std::string& path) {
   Stop();
   const QString file = QString::fromStdString(path);
   if (path.empty() || !QFileInfo(file).isFile()) return;
+  demande_ = path;
   if (!effect_) {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return;
@@ -157,6 +158,7 @@ void QtSoundPlayer::Play(const std::string& path) {
 }
 
 void QtSoundPlayer::Stop() {
+  demande_.clear();
   if (effect_) effect_->stop();
 }
 

@@ -58,8 +58,14 @@ class QtSoundPlayer : public SoundPlayer {
   void Play(const std::string& path) override;
   void Stop() override;
 
+  // The file the player was last asked to play, until Stop or the next
+  // Play; empty when that file does not exist. Without an audio output it
+  // is still the file asked for, though nothing is heard.
+  const std::string& Demande() const { return demande_; }
+
  private:
   std::unique_ptr<QSoundEffect> effect_;
+  std::string demande_;
 };
 
 // Prints on the default printer, the picture scaled to the page.

@@ -86,7 +86,7 @@ TEST(QtMessageService, AsksYesOrNoUnderTheDefaultTitle) {
     });
     const Reponse r = service.Show("Continuer ?", "", Icone::Question, Boutons::OuiNon);
     EXPECT_EQ(r, answer == std::string("Oui") ? Reponse::Oui : Reponse::Non);
-    EXPECT_EQ(title, kTitreParDefaut);
+    EXPECT_EQ(title, "Marvillons");
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_TRUE(both);
   }
@@ -302,16 +302,27 @@ TEST(QtDesktop, ProcessPendingEventsRunsQueuedWork) {
 
 // Whether or not the machine has an audio device, playing returns at once and
 // nothing breaks; a missing file plays nothing.
-TEST(QtSoundPlayer, PlaysAndStopsWithoutHanging) {
+TEST(QtSoundPlayer, PlaysTheLastFileAskedForUntilStopped) {
+  const std::string ton = MARV_EXAMPLES_DIR "/tone_mono16.wav";
+  const std::string tons = MARV_EXAMPLES_DIR "/tones_stereo8.wav";
   QtSoundPlayer player;
   player.Stop();
-  player.Play("/no/such/file.wav");
-  player.Play("");
-  player.Play(MARV_EXAMPLES_DIR "/tone_mono16.wav");
+  EXPECT_EQ(player.Demande(), "");
+  player.Play(ton);
+  EXPECT_EQ(player.Demande(), ton);
   QTest::qWait(20);
-  player.Play(MARV_EXAMPLES_DIR "/tones_stereo8.wav");
+  // A missing file stops what played and plays nothing.
+  for (const std::string& absent : {std::string("/no/such/file.wav"), std::string()}) {
+    player.Play(absent);
+    EXPECT_EQ(player.Demande(), "") << absent;
+  }
+  player.Play(ton);
+  player.Play(tons);
+  EXPECT_EQ(player.Demande(), tons);
   player.Stop();
+  EXPECT_EQ(player.Demande(), "");
   player.Stop();
+  EXPECT_EQ(player.Demande(), "");
 }
 
 TEST(QtPrinterService, WithoutAPrinterSaysSo) {

@@ -106,12 +106,12 @@ TEST_F(NewtraceTest, ReleasingTheButtonReadsTheValueAndBeeps) {
   QTest::mousePress(w->Picture, Qt::LeftButton, Qt::NoModifier, dedans);
   QTest::mouseRelease(w->Picture, Qt::LeftButton, Qt::NoModifier, dedans);
   EXPECT_TRUE(w->Label2->text().startsWith("   Z:"));
-  EXPECT_NE(w->Label2->text(), kZInconnu);
+  EXPECT_NE(w->Label2->text(), "   Z: inconnu");
   EXPECT_EQ(tp.desktop.beeps, 1);
   const QPoint marge = PixelDe(-5, y);
   QTest::mousePress(w->Picture, Qt::LeftButton, Qt::NoModifier, marge);
   QTest::mouseRelease(w->Picture, Qt::LeftButton, Qt::NoModifier, marge);
-  EXPECT_EQ(w->Label2->text(), kZInconnu);
+  EXPECT_EQ(w->Label2->text(), "   Z: inconnu");
   EXPECT_EQ(tp.desktop.beeps, 2);
 }
 
@@ -233,8 +233,8 @@ TEST_F(NewtraceDocTest, AClickPlacesTheInjectorToTheTopRightCornerOfTheFrame) {
   EXPECT_FLOAT_EQ(m.InjX2[1], PuisBase(m.XBase, m.XMax));
   EXPECT_FLOAT_EQ(m.InjY2[1], PuisBase(m.YBase, m.YMax));
   EXPECT_EQ(m.InjPlace[1], 1);
-  EXPECT_EQ(m.ModeDoc, 1);                  // the injector can be placed again
-  EXPECT_NE(w->Label2->text(), kZInconnu);  // one network: its variable is read
+  EXPECT_EQ(m.ModeDoc, 1);                        // the injector can be placed again
+  EXPECT_NE(w->Label2->text(), "   Z: inconnu");  // one network: its variable is read
 }
 
 // On the logarithmic Y axis the labels stand on the straight line the user

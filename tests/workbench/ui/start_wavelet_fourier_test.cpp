@@ -355,7 +355,8 @@ TEST_F(FourierTest, AnIntervalThatIsNotPositiveIsRefusedWithAMessage) {
     Taper(w->Text5, dt);
     Cliquer(w->Fourrier);
     ASSERT_EQ(tp.messages.shown.size(), 1u);
-    EXPECT_EQ(tp.messages.shown[0].text, kMessageDtIncorrect);
+    EXPECT_EQ(tp.messages.shown[0].text,
+              " Intervalle d'échantillonnage nul ou négatif : spectre impossible ");
     EXPECT_EQ(tp.messages.shown[0].title, "Fourier");
     EXPECT_EQ(BoutonsMontres(), std::vector<std::string>{"Fourrier"});
     EXPECT_TRUE(w->Windows->isEnabled());
@@ -371,7 +372,8 @@ TEST_F(FourierTest, AnIntervalThatIsNotPositiveIsRefusedWithAMessage) {
   tp.messages.shown.clear();
   CouperBande(14000.0, 28000.0);
   ASSERT_EQ(tp.messages.shown.size(), 1u);
-  EXPECT_EQ(tp.messages.shown[0].text, kMessageDtIncorrect);
+  EXPECT_EQ(tp.messages.shown[0].text,
+            " Intervalle d'échantillonnage nul ou négatif : spectre impossible ");
   EXPECT_TRUE(MemeSpectre(e.Spectre, avant));
   EXPECT_EQ(BoutonsMontres(), kSpectre);
   EXPECT_FALSE(w->Picture1->OverlayVisible(1));
