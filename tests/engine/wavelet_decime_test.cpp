@@ -224,7 +224,7 @@ TEST(WaveletDecime, PaddedLengthBeyondTheFftIsAMessage) {
   const Decime d = LanceDecime(in, 0, -1.0f, 1);
   EXPECT_EQ(d.complets, 0);
   ASSERT_EQ(d.messages.size(), 1u);
-  EXPECT_EQ(d.messages[0].texte, kMessageMemoire);
+  EXPECT_EQ(d.messages[0].texte, "Mémoire insuffisante: signal trop long");
 }
 
 TEST(WaveletDecime, FailingScaleKeepsTheColumnsBefore) {
@@ -233,7 +233,7 @@ TEST(WaveletDecime, FailingScaleKeepsTheColumnsBefore) {
   const Decime d = LanceDecime(Entree(y, 4, 0.02f, 0.25f, 8), 1, 7.0f, 2);
   EXPECT_EQ(d.complets, 0);
   ASSERT_EQ(d.messages.size(), 1u);
-  EXPECT_EQ(d.messages[0].texte, kMessageCapacite);
+  EXPECT_EQ(d.messages[0].texte, "Erreur probable: dépassement de capacité");
 }
 
 TEST(WaveletDecime, HopForAColumnCount) {
