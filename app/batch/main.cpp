@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "lancement.h"
 #include "lot.h"
 #include "options.h"
+
+// Memory ran out where no stage says so with a message of its own.
+constexpr const char* kMemoireInsuffisante = "mémoire insuffisante, commande abandonnée";
 
 int main(int argc, char** argv) {
   // A command-line tool prints its own messages only: Qt's notes to a
@@ -50,6 +54,9 @@ int main(int argc, char** argv) {
   }
   try {
     return Lance(lecture.options);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "marvillons-batch: " << kMemoireInsuffisante << "\n";
+    return 1;
   } catch (const std::exception& e) {
     std::cerr << "marvillons-batch: " << e.what() << "\n";
     return 1;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <new>
 
 #include "engine/number_text.h"
 
@@ -208,7 +209,12 @@ ResultatWave<SignalWave> Charger(Source& source, ChoixCanal choix) {
   s.Nreel = static_cast<int32_t>(compte.n);
   s.PasCanal = compte.pasCanal;
   s.plage = PlageDessinWave(f.entete.BitsPerSample);
-  s.SignalLu.assign(static_cast<size_t>(s.Nreel) + 1, 0.0f);
+  try {
+    s.SignalLu.assign(static_cast<size_t>(s.Nreel) + 1, 0.0f);
+  } catch (const std::bad_alloc&) {
+    // More samples than the memory holds: the load fails like any other.
+    return ErreurLectureWave();
+  }
 
   Decodeur decodeur(f.entete, choix, s.SignalLu);
   const size_t parTrame = decodeur.OctetsParTrame();

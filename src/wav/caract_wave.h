@@ -152,6 +152,6 @@ struct SignalWave {
 // Reads the header, refuses an unsupported file with its message, then
 // reads every sample of the data chunk for the channel choice (a choice
 // other than Option1 counts only for a stereo file). The file is read in
-// large blocks.
+// large blocks. More samples than the memory holds give the read error.
 ResultatWave<SignalWave> LireSignalWave(std::span<const uint8_t> octets, ChoixCanal choix);
 ResultatWave<SignalWave> LireSignalWave(const std::string& chemin, ChoixCanal choix);
