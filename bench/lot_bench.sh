@@ -6,8 +6,11 @@
 #   2. the same with --threads 1;
 #   3. one call over all the files with --jobs 1;
 #   4. one call over all the files with --jobs 2.
-# The outputs of 1 and 4 must be the same bytes. On a shared machine the
-# load average before and after is printed beside the figures.
+# The outputs of 1 and 4 must be the same bytes. The wall-clock ratios
+# mean something on an otherwise idle machine only: on a loaded one the
+# kernel's autogroup scheduling gives this session one share of the
+# processors however many processes it runs, so the load average before and
+# after, and the CPU of each variant, are printed beside the figures.
 #   bash bench/lot_bench.sh [TOOL] [FILES] [SAMPLES]
 set -euo pipefail
 tool=$(realpath "${1:-build/release/app/marvillons-batch}")
@@ -24,7 +27,8 @@ for i in $(seq "$n"); do
 done
 
 echo "processor: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2-), $(nproc) cores"
-echo "$n files of $samples samples to PNG"
+echo "$n files of $samples samples to PNG; autogroup scheduling:" \
+  "$(cat /proc/sys/kernel/sched_autogroup_enabled 2> /dev/null || echo unknown)"
 TIMEFORMAT='%R %U %S'
 # Prints the label, wall seconds, CPU seconds (user + system) and the load.
 mesure() {
