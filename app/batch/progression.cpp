@@ -27,8 +27,9 @@ bool ErreurEstTerminal() {
   return isatty(STDERR_FILENO) != 0;
 }
 
-BarreProgression::BarreProgression(const Avancement& avancement, bool active)
-    : avancement_(avancement) {
+BarreProgression::BarreProgression(const Avancement& avancement, bool active,
+                                   std::chrono::milliseconds delai)
+    : avancement_(avancement), delai_(delai) {
   if (active) fil_ = std::thread(&BarreProgression::Boucle, this);
 }
 
@@ -44,8 +45,7 @@ BarreProgression::~BarreProgression() {
 
 void BarreProgression::Boucle() {
   std::unique_lock<std::mutex> verrou(mutex_);
-  // Short runs show nothing.
-  if (fin_.wait_for(verrou, std::chrono::seconds(1), [this] { return arret_; })) return;
+  if (delai_.count() > 0 && fin_.wait_for(verrou, delai_, [this] { return arret_; })) return;
   do {
     const double total = static_cast<double>(avancement_.total.load());
     const double fait = static_cast<double>(avancement_.fait.load());

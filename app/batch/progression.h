@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -7,12 +8,13 @@
 #include "engine/wavelet_decime.h"
 
 // A progress bar on stderr while a transform runs, redrawn a few times a
-// second from `avancement`; it appears only once the run has lasted a
-// second, and the line is cleared when the bar goes away. Nothing is drawn
-// when `active` is false (stderr not a terminal, or --quiet).
+// second from `avancement`; it appears only once the run has lasted `delai`
+// (short runs show nothing), and the line is cleared when the bar goes away.
+// Nothing is drawn when `active` is false (stderr not a terminal, or --quiet).
 class BarreProgression {
  public:
-  BarreProgression(const Avancement& avancement, bool active);
+  BarreProgression(const Avancement& avancement, bool active,
+                   std::chrono::milliseconds delai = std::chrono::seconds(1));
   ~BarreProgression();
   BarreProgression(const BarreProgression&) = delete;
   BarreProgression& operator=(const BarreProgression&) = delete;
@@ -21,6 +23,7 @@ class BarreProgression {
   void Boucle();
 
   const Avancement& avancement_;
+  const std::chrono::milliseconds delai_;
   std::mutex mutex_;
   std::condition_variable fin_;
   bool arret_ = false;

@@ -88,19 +88,21 @@ TEST_F(BatchDecime, LongSignalOnAnyNumberOfThreads) {
   EXPECT_EQ(Csv(un).back()[0], std::to_string(1 + 292 * 1024));
 }
 
-// On a terminal (a pseudo-terminal from script(1)) a run longer than a
-// second draws its progress bar on stderr, and --quiet silences it.
-TEST_F(BatchDecime, ProgressBarOnATerminalOnly) {
+// A bar would only show on a terminal: --quiet silences it there (a
+// pseudo-terminal from script(1)), and a stderr that is a file never gets
+// one, however long the run. That it is drawn at all is the bar's own test.
+TEST_F(BatchDecime, NoProgressBarWhenQuietOrNotOnATerminal) {
   EcritSignal("long.txt", 300000);
-  for (const bool silencieux : {false, true}) {
-    const std::string commande = "script -qec '" + std::string(MARV_BATCH_TOOL) + " " +
-                                 Chemin("long.txt") + " --octaves 8 --columns 500 --grid " +
-                                 Chemin("g.csv") + (silencieux ? " --quiet" : "") +
-                                 "' /dev/null > " + Chemin("terminal.txt");
-    ASSERT_EQ(std::system(commande.c_str()), 0);
-    const std::string terminal = Lit("terminal.txt");
-    EXPECT_EQ(terminal.find("[#") != std::string::npos, !silencieux) << terminal;
-    EXPECT_EQ(terminal.find(" %") != std::string::npos, !silencieux) << terminal;
+  const std::string run = std::string(MARV_BATCH_TOOL) + " " + Chemin("long.txt") +
+                          " --octaves 8 --columns 500 --grid " + Chemin("g.csv");
+  const std::string sur_terminal =
+      "script -qec '" + run + " --quiet' /dev/null > " + Chemin("terminal.txt");
+  ASSERT_EQ(std::system(sur_terminal.c_str()), 0);
+  ASSERT_EQ(std::system((run + " 2> " + Chemin("fichier.txt")).c_str()), 0);
+  for (const char* sortie : {"terminal.txt", "fichier.txt"}) {
+    const std::string texte = Lit(sortie);
+    EXPECT_EQ(texte.find("[#"), std::string::npos) << sortie << ": " << texte;
+    EXPECT_EQ(texte.find(" %"), std::string::npos) << sortie << ": " << texte;
   }
 }
 
