@@ -27,6 +27,12 @@ int32_t HextoDecimal(std::string_view text) {
   return static_cast<int32_t>(value);
 }
 
+std::optional<Palette> PaletteDuSchema(SchemaCouleurs schema) {
+  const int rang = static_cast<int>(schema) - static_cast<int>(SchemaCouleurs::Viridis);
+  if (rang < 0) return std::nullopt;
+  return static_cast<Palette>(rang);
+}
+
 namespace {
 
 struct Ancre {
@@ -89,6 +95,10 @@ int ChoixCouleursLogic::NiveauxValides() {
 
 void ChoixCouleursLogic::ColorScale() {
   const int n = NiveauxValides();
+  if (palette_) {
+    EchantillonnePalette(*palette_, n, paletteInversee_, scale_);
+    return;
+  }
   if (!melange_) return;
   const MelangeCouleurs mode = *melange_;
   Ancre a1 = Decompose(pic1_[0]), a2 = Decompose(pic1_[1]), a3 = Decompose(pic1_[2]);
@@ -121,6 +131,7 @@ void ChoixCouleursLogic::ColorScale() {
 
 void ChoixCouleursLogic::ChoisitMelange(MelangeCouleurs melange) {
   melange_ = melange;
+  palette_.reset();
   visible_[0] = visible_[1] = visible_[2] = true;
   switch (melange) {
     case MelangeCouleurs::DeuxLineaire:
@@ -144,6 +155,12 @@ void ChoixCouleursLogic::ChoisitMelange(MelangeCouleurs melange) {
 void ChoixCouleursLogic::ChoisitSchema(SchemaCouleurs schema) {
   schema_ = schema;
   txtLevels_ = "100";
+  if (const std::optional<Palette> p = PaletteDuSchema(schema)) {
+    palette_ = p;
+    paletteInversee_ = false;
+    ColorScale();
+    return;
+  }
   switch (schema) {
     case SchemaCouleurs::Rainbow:
       ChoisitMelange(MelangeCouleurs::TroisAutomatique);
@@ -168,6 +185,8 @@ void ChoixCouleursLogic::ChoisitSchema(SchemaCouleurs schema) {
       pic1_[1] = RGB(0, 100, 100);
       pic1_[2] = RGB(255, 255, 128);
       break;
+    default:
+      break;
   }
   ColorScale();
 }
@@ -175,12 +194,14 @@ void ChoixCouleursLogic::ChoisitSchema(SchemaCouleurs schema) {
 void ChoixCouleursLogic::Inverse() {
   std::swap(pic1_[0], pic1_[2]);
   std::swap(pic1_[3], pic1_[4]);
+  paletteInversee_ = !paletteInversee_;
   ColorScale();
 }
 
 void ChoixCouleursLogic::ChoisitTeinte(int i, Couleur c) {
   if (i < 0 || i >= static_cast<int>(pic1_.size())) return;
   pic1_[i] = c;
+  palette_.reset();
   ColorScale();
 }
 
@@ -189,9 +210,25 @@ void ChoixCouleursLogic::Charge_FeuilleCouleurs() {
   Inverse();
 }
 
+double ChoixCouleursLogic::DynamiqueValidee() {
+  double d = 0.0;
+  try {
+    d = LireNombre(txtDynamique_);
+  } catch (const RunError&) {
+    d = 0.0;
+  }
+  if (!(d >= 1.0 && d <= kDynamiqueMax)) {
+    txtDynamique_ = "60";
+    d = kDynamiqueDefaut;
+  }
+  return d;
+}
+
 void ChoixCouleursLogic::Accepte() {
   ColorScale();
   scale_.NbCouleurs = static_cast<int16_t>(NiveauxValides());
+  scale_.valeurs.echelle = echelleValeurs_;
+  scale_.valeurs.dynamique = DynamiqueValidee();
 }
 
 std::string ChoixCouleursLogic::NiveauSousPointeur(double y) {

@@ -8,18 +8,27 @@
 
 #include "platform/surface.h"
 #include "plot/colour_scale_state.h"
+#include "plot/palettes.h"
 
 // The computation behind the colour scale dialog: the level count, the preset
 // schemes, the mix modes, the five anchor swatches, and the scale built from
 // them into the shared ColourScale.
 
-enum class SchemaCouleurs { Rainbow, Fiery, Earth, Marine };
-inline constexpr std::array<std::string_view, 4> kSchemasCouleurs = {"Rainbow", "Fiery", "Earth",
-                                                                     "Marine"};
+// The four gradient presets, then the sampled tables of plot/palettes.h in
+// the order of kPalettes.
+enum class SchemaCouleurs { Rainbow, Fiery, Earth, Marine, Viridis, Cividis, Magma, Inferno, Gris };
+inline constexpr std::array<std::string_view, 9> kSchemasCouleurs = {
+    "Rainbow",    "Fiery",      "Earth",      "Marine",    kPalettes[0],
+    kPalettes[1], kPalettes[2], kPalettes[3], kPalettes[4]};
+
+// The table a scheme samples; none for the gradient presets.
+std::optional<Palette> PaletteDuSchema(SchemaCouleurs schema);
 
 enum class MelangeCouleurs { DeuxLineaire, TroisLineaire, TroisAutomatique, TroisManuel };
 inline constexpr std::array<std::string_view, 4> kMelangesCouleurs = {
     "2 Color Linear", "3 Color Linear", "3 Color Automatic Mix", "3 Color Manual Mix"};
+
+inline constexpr double kDynamiqueMax = 400.0;
 
 inline constexpr std::string_view kAideCouleurs =
     "Cliquez sur les boutons pour choisir les couleurs";
@@ -38,16 +47,30 @@ class ChoixCouleursLogic {
   // Validates the level count, then rebuilds levels 1..n of the scale from
   // the anchors and the mix mode.
   void ColorScale();
-  // A preset: level count "100", its mix mode and swatches, recomputed.
+  // A preset: level count "100", its mix mode and swatches, recomputed. A
+  // table scheme: level count "100", the table sampled (not reversed) until
+  // a mix mode or a swatch is chosen; the swatches stay as they are.
   void ChoisitSchema(SchemaCouleurs schema);
   // A mix mode: which swatches show (the manual mix seeds swatches 3 and 4
   // from the others), recomputed.
   void ChoisitMelange(MelangeCouleurs melange);
-  // Swaps swatches 0 and 2 and swatches 3 and 4, recomputed.
+  // Swaps swatches 0 and 2 and swatches 3 and 4 (and turns a table scheme
+  // upside down), recomputed.
   void Inverse();
   // Swatch i (0..4) takes a colour the user confirmed, recomputed.
   void ChoisitTeinte(int i, Couleur c);
-  // "Accepte": recomputes, then publishes the level count to the plot.
+  // How values map to levels, and the dB range as typed; both take effect
+  // at "Accepte".
+  void ChoisitEchelleValeurs(EchelleValeurs e) { echelleValeurs_ = e; }
+  EchelleValeurs EchelleChoisie() const { return echelleValeurs_; }
+  void SetTxtDynamique(std::string text) { txtDynamique_ = std::move(text); }
+  const std::string& TxtDynamique() const { return txtDynamique_; }
+  // The dB range of the field: its number when in 1..kDynamiqueMax dB;
+  // otherwise the field becomes "60" and the range 60.
+  double DynamiqueValidee();
+
+  // "Accepte": recomputes, then publishes the level count and the mapping
+  // to the plot.
   void Accepte();
 
   // The level count field as the user typed it (takes effect at the next
@@ -75,6 +98,10 @@ class ChoixCouleursLogic {
   std::array<bool, 5> visible_ = {true, true, true, true, true};
   std::optional<SchemaCouleurs> schema_;
   std::optional<MelangeCouleurs> melange_;
+  std::optional<Palette> palette_;
+  EchelleValeurs echelleValeurs_ = EchelleValeurs::Lineaire;
+  std::string txtDynamique_ = "60";
+  bool paletteInversee_ = false;
 };
 
 // The preview bar: x 0..1, y 0 (bottom) to n (top), one band per level.

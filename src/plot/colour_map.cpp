@@ -26,6 +26,34 @@ int NiveauCellule(float mean, float vmin, float vmax, int nbCouleurs) {
   return VersInteger(v);
 }
 
+double ReferenceDecibels(const PlotModel& m) {
+  const Grille& g = m.Grille;
+  const int v = m.VarCouleur, vx = m.VarX, vy = m.VarY;
+  auto present = [&](int k) { return m.VarValide(k) && k <= g.NVar(); };
+  if (!present(v) || !present(vx) || !present(vy)) return 0.0;
+  const float xlo = PuisBase(m.XBase, m.XMin), xhi = PuisBase(m.XBase, m.XMax);
+  const float ylo = PuisBase(m.YBase, m.YMin), yhi = PuisBase(m.YBase, m.YMax);
+  if (xlo <= m.MinDe(vx) && m.MaxDe(vx) <= xhi && ylo <= m.MinDe(vy) && m.MaxDe(vy) <= yhi) {
+    return m.MaxDe(v);
+  }
+  const int ni = std::min(m.NI, g.NI()), nj = std::min(m.NJ, g.NJ());
+  bool trouve = false;
+  float plus = 0.0f;
+  for (int j = 1; j <= nj; ++j) {
+    const float* xs = g.Row(vx, j);
+    const float* ys = g.Row(vy, j);
+    const float* vs = g.Row(v, j);
+    for (int i = 1; i <= ni; ++i) {
+      if (xlo <= xs[i] && xs[i] <= xhi && ylo <= ys[i] && ys[i] <= yhi &&
+          (!trouve || vs[i] > plus)) {
+        plus = vs[i];
+        trouve = true;
+      }
+    }
+  }
+  return trouve ? plus : m.MaxDe(v);
+}
+
 namespace {
 
 // What one call paints: the variables, the part of the grid that exists and
@@ -36,14 +64,11 @@ struct Carte {
   int ni = 0, nj = 0;
   float xlo = 0, xhi = 0, ylo = 0, yhi = 0;
   float xbase = 1, ybase = 1;
-  float vmin = 0, vmax = 0;
-  int nb = 0;
+  CorrespondanceNiveaux niveaux;
 
   bool VisibleX(float x) const { return xlo <= x && x <= xhi; }
   bool VisibleY(float y) const { return ylo <= y && y <= yhi; }
-  int Niveau(int i, int j) const {
-    return NiveauCellule(MoyenneCellule(*g, v, i, j), vmin, vmax, nb);
-  }
+  int Niveau(int i, int j) const { return niveaux.Niveau(MoyenneCellule(*g, v, i, j)); }
 };
 
 // Cancels the mouse modes, sets the pen for solid boxes and tells whether
@@ -71,9 +96,10 @@ bool Prepare(PlotModel& m, const ColourScale& scale, Surface& plot, Carte& c) {
   c.xhi = PuisBase(m.XBase, m.XMax);
   c.ylo = PuisBase(m.YBase, m.YMin);
   c.yhi = PuisBase(m.YBase, m.YMax);
-  c.vmin = m.MinDe(c.v);
-  c.vmax = m.MaxDe(c.v);
-  c.nb = scale.NbCouleurs;
+  const double reference =
+      scale.valeurs.echelle == EchelleValeurs::Decibels ? ReferenceDecibels(m) : 0.0;
+  c.niveaux =
+      Correspondance(scale.valeurs, m.MinDe(c.v), m.MaxDe(c.v), reference, scale.NbCouleurs);
   return c.ni >= 2 && c.nj >= 2;
 }
 

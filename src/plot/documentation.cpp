@@ -106,8 +106,7 @@ void Slegende(const PlotModel& m, const ColourScale& scale, Surface& legend) {
   for (int k = 1; k <= 20; ++k) {
     const double y1 = 5.0 * (k - 1), y2 = 5.0 * k;
     legend.FilledBox(0.5, y1, 4, y2, scale.Niveau(NiveauLegende(k, scale.NbCouleurs)));
-    const double value = lo + (k - 1) * (hi - lo) / 19;
-    PrintAt(legend, 4.3, y2, FormatNombre(value, "0.00E+00"));
+    PrintAt(legend, 4.3, y2, EtiquetteLegende(scale.valeurs, lo, hi, k));
   }
 }
 

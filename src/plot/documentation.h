@@ -12,7 +12,7 @@ void TraceDocMollier(PlotModel& m, Surface& s);
 
 // The colour legend in its own box (x 0..20, y 100 at the top to 0): 20
 // boxes from the minimum of the colour-map variable (bottom) to its maximum,
-// each with its value.
+// each with its value as the mapping of the scale labels it.
 void Slegende(const PlotModel& m, const ColourScale& scale, Surface& legend);
 
 // Colour level of legend box k (1..20): 1 for the first, NbCouleurs for the

@@ -50,7 +50,7 @@ std::string LectureCoordonnees(const PlotModel& m, double x, double y) {
          "  Y:" + FormatNombre(PuisBase(m.YBase, y), kFormatLecture);
 }
 
-std::string LectureValeur(const PlotModel& m, double x, double y) {
+std::string LectureValeur(const PlotModel& m, double x, double y, const ReglageValeurs& valeurs) {
   const int v = VariableLue(m);
   if (!m.VarValide(v) || !m.VarValide(m.VarX) || !m.VarValide(m.VarY)) return kZInconnu;
   const Grille& g = m.Grille;
@@ -65,7 +65,10 @@ std::string LectureValeur(const PlotModel& m, double x, double y) {
     const float* y2 = g.Row(m.VarY, j + 1);
     for (int i = 1; i <= m.NI - 1; ++i) {
       if (Entre(px, x1[i], x2[i + 1]) && Entre(py, y1[i], y2[i + 1])) {
-        return "   Z:" + FormatNombre(MoyenneCellule(g, v, i, j), kFormatLecture);
+        const float moyenne = MoyenneCellule(g, v, i, j);
+        if (v != m.VarCouleur) return "   Z:" + FormatNombre(moyenne, kFormatLecture);
+        const bool db = valeurs.echelle == EchelleValeurs::Decibels;
+        return "   Z:" + TexteValeur(valeurs, db ? ReferenceDecibels(m) : 0.0, moyenne);
       }
     }
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "plot/plot_model.h"
+#include "plot/valeurs_niveaux.h"
 
 // What the plot window does with the mouse, on the model alone: the read-outs,
 // the cross-hair and rubber-band lines, the zoom and the label injector of the
@@ -19,8 +20,10 @@ std::string LectureCoordonnees(const PlotModel& m, double x, double y);
 // the variable of the only network) over the corners of the first cell
 // (j outer, i inner) whose diagonal corners enclose the point, bounds
 // included; kZInconnu in zoom mode, with no colour map and not exactly one
-// network, or outside every cell.
-std::string LectureValeur(const PlotModel& m, double x, double y);
+// network, or outside every cell. The value of a colour map is shown as its
+// mapping labels it (dB relative to ReferenceDecibels, or σ²).
+std::string LectureValeur(const PlotModel& m, double x, double y,
+                          const ReglageValeurs& valeurs = {});
 
 // A straight overlay line in world units.
 struct Trait {

@@ -241,3 +241,58 @@ TEST(NiveauSousPointeur, RoundsThePointerHeightToALevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChoixCouleurs, TableSchemesFollowThePresetsAndReverseTheSameWay) {
+  EXPECT_EQ(kSchemasCouleurs[static_cast<int>(SchemaCouleurs::Viridis)], "Viridis");
+  EXPECT_EQ(kSchemasCouleurs[static_cast<int>(SchemaCouleurs::Gris)], "Niveaux de gris");
+  ColourScale s;
+  ChoixCouleursLogic d(s);
+  d.Charge_FeuilleCouleurs();
+  const Couleur swatch0 = d.Teinte(0);
+  d.SetTxtLevels("7");
+  d.ChoisitSchema(SchemaCouleurs::Viridis);
+  EXPECT_EQ(d.TxtLevels(), "100");
+  EXPECT_EQ(s.Niveau(1), RGB(68, 1, 84));  // the table's first entry
+  EXPECT_EQ(s.Niveau(100), RGB(253, 231, 37));
+  d.Inverse();
+  EXPECT_EQ(s.Niveau(1), RGB(253, 231, 37));
+  EXPECT_EQ(s.Niveau(100), RGB(68, 1, 84));
+  d.Inverse();  // twice: as it was
+  EXPECT_EQ(s.Niveau(1), RGB(68, 1, 84));
+  d.SetTxtLevels("2");
+  d.Accepte();
+  EXPECT_EQ(s.NbCouleurs, 2);
+  EXPECT_EQ(s.Niveau(2), RGB(253, 231, 37));
+  // Choosing a swatch colour leaves the table for the gradient again.
+  d.ChoisitTeinte(0, swatch0);
+  EXPECT_NE(s.Niveau(2), RGB(253, 231, 37));
+  d.ChoisitSchema(SchemaCouleurs::Gris);
+  d.ChoisitMelange(MelangeCouleurs::DeuxLineaire);  // so does a mix mode
+  EXPECT_EQ(Niveaux(s, 1)[0],
+            (Rgb{d.Teinte(0) & 0xFF, (d.Teinte(0) >> 8) & 0xFF, (d.Teinte(0) >> 16) & 0xFF}));
+}
+
+TEST(ChoixCouleurs, MappingAndRangeTakeEffectWhenAccepted) {
+  ColourScale s;
+  ChoixCouleursLogic d(s);
+  d.Charge_FeuilleCouleurs();
+  d.Accepte();
+  EXPECT_EQ(s.valeurs.echelle, EchelleValeurs::Lineaire);
+  EXPECT_EQ(s.valeurs.dynamique, 60);
+  d.ChoisitEchelleValeurs(EchelleValeurs::Decibels);
+  d.SetTxtDynamique("80.5");
+  EXPECT_EQ(s.valeurs.echelle, EchelleValeurs::Lineaire);
+  d.Accepte();
+  EXPECT_EQ(s.valeurs.echelle, EchelleValeurs::Decibels);
+  EXPECT_EQ(s.valeurs.dynamique, 80.5);
+  for (const char* faux : {"0", "-10", "abc", "1e9", ""}) {
+    d.SetTxtDynamique(faux);
+    d.Accepte();
+    EXPECT_EQ(d.TxtDynamique(), "60") << faux;
+    EXPECT_EQ(s.valeurs.dynamique, 60) << faux;
+  }
+}
+
+}  // namespace

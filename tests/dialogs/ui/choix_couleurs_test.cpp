@@ -53,15 +53,15 @@ TEST_F(ChoixCouleursTest, EachSwatchShowsItsExactColour) {
 
 TEST_F(ChoixCouleursTest, LoadingShowsTheDefaultScaleReversedFromFiery) {
   EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Choix du dégradé de couleurs"));
-  const QStringList schemas = {"Rainbow", "Fiery", "Earth", "Marine"};
+  // The four presets first, then the sampled tables.
+  const QStringList schemas = {"Rainbow", "Fiery", "Earth",   "Marine",         "Viridis",
+                               "Cividis", "Magma", "Inferno", "Niveaux de gris"};
   const QStringList melanges = {"2 Color Linear", "3 Color Linear", "3 Color Automatic Mix",
                                 "3 Color Manual Mix"};
-  ASSERT_EQ(d.CmbColorSchemes->count(), 4);
+  ASSERT_EQ(d.CmbColorSchemes->count(), 9);
   ASSERT_EQ(d.CmbMix->count(), 4);
-  for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(d.CmbColorSchemes->itemText(k), schemas[k]);
-    EXPECT_EQ(d.CmbMix->itemText(k), melanges[k]);
-  }
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(d.CmbColorSchemes->itemText(k), schemas[k]);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(d.CmbMix->itemText(k), melanges[k]);
   EXPECT_EQ(d.CmbColorSchemes->currentText(), "Fiery");
   EXPECT_EQ(d.CmbMix->currentText(), "3 Color Manual Mix");
   EXPECT_EQ(d.TxtLevels->text(), "100");

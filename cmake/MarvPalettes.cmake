@@ -1,0 +1,32 @@
+# The colour tables of src/plot/palettes/*.csv (index,red,green,blue; 256 rows
+# after a header) become one C++ source of constant arrays, so that the CSV
+# files stay the only copy of the data. Regenerated whenever a table changes.
+
+function(marv_palette_tables target)
+  set(dir ${PROJECT_SOURCE_DIR}/src/plot/palettes)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/palettes_tables.cpp)
+  set(text "// Generated from src/plot/palettes/*.csv by cmake/MarvPalettes.cmake.\n")
+  string(APPEND text "#include \"plot/palettes.h\"\n\n")
+  foreach(name viridis cividis magma inferno)
+    set(csv ${dir}/${name}.csv)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${csv})
+    file(STRINGS ${csv} rows REGEX "^[0-9]+,[0-9]+,[0-9]+,[0-9]+$")
+    list(LENGTH rows count)
+    if(NOT count EQUAL 256)
+      message(FATAL_ERROR "${csv}: ${count} entries, 256 expected")
+    endif()
+    string(SUBSTRING ${name} 0 1 first)
+    string(TOUPPER ${first} first)
+    string(SUBSTRING ${name} 1 -1 rest)
+    set(var kTable${first}${rest})
+    # The declaration first: a namespace-scope constant is otherwise local.
+    string(APPEND text "extern const TablePalette ${var};\nconst TablePalette ${var} = {{\n")
+    foreach(row ${rows})
+      string(REGEX REPLACE "^[0-9]+,([0-9]+),([0-9]+),([0-9]+)$" "    {\\1, \\2, \\3},\n" entry ${row})
+      string(APPEND text "${entry}")
+    endforeach()
+    string(APPEND text "}};\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${out} CONTENT "${text}" @ONLY)
+  target_sources(${target} PRIVATE ${out})
+endfunction()

@@ -1,0 +1,158 @@
+#include "plot/valeurs_niveaux.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+#include "grids.h"
+#include "plot/colour_map.h"
+#include "plot/documentation.h"
+#include "plot/plot_model.h"
+#include "plot/souris.h"
+#include "surface_double.h"
+
+namespace {
+
+TEST(NiveauDecibels, LevelsOfATableOfValues) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Cas {
+    double value, reference, dynamique;
+    int nb, level;
+  };
+  const Cas cas[] = {
+      {1, 1, 60, 100, 100},    // the reference is the top level
+      {1e-6, 1, 60, 100, 1},   // the bottom of the range
+      {1e-7, 1, 60, 100, 1},   // below it: the floor
+      {1e-30, 1, 60, 100, 1},  //
+      {0, 1, 60, 100, 1},      // no logarithm: the floor
+      {-2, 1, 60, 100, 1},     //
+      {nan, 1, 60, 100, 1},    //
+      {4, 1, 60, 100, 100},    // above the reference
+      {1e-3, 1, 60, 100, 50},  // -30 dB: 50.5, halves to even
+      {0.1, 1, 60, 100, 84},   // -10 dB: 83.5, halves to even
+      {1e-5, 1, 60, 100, 18},  // -50 dB: 17.5
+      {0.5, 1, 60, 100, 95},   // -3.01 dB: 95.03
+      {2e-3, 2, 60, 100, 50},  // relative to the reference
+      {1e-2, 1, 40, 2, 2},     // -20 of 40 dB over two levels: 1.5
+      {1e-2, 1, 20, 2, 1},     // the bottom of a 20 dB range
+      {1e-2, 0, 60, 100, 1},   // no reference
+      {1, 1, 60, 300, 200},    // beyond the colour arrays
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(NiveauDecibels(c.value, c.reference, c.dynamique, c.nb), c.level)
+        << c.value << " / " << c.reference << " over " << c.dynamique << " dB, " << c.nb;
+  }
+}
+
+TEST(EtiquetteLegende, LabelsFollowTheMapping) {
+  ReglageValeurs lineaire;
+  ReglageValeurs db{EchelleValeurs::Decibels, 60, 0};
+  ReglageValeurs db40{EchelleValeurs::Decibels, 40, 0};
+  ReglageValeurs dbFaux{EchelleValeurs::Decibels, -5, 0};
+  ReglageValeurs variance{EchelleValeurs::Variance, 60, 2};
+  ReglageValeurs sansVariance{EchelleValeurs::Variance, 60, 0};
+  struct Cas {
+    const ReglageValeurs& r;
+    double lo, hi;
+    int k;
+    const char* label;
+  };
+  const Cas cas[] = {
+      {lineaire, 0, 19, 1, "0.00E+00"},
+      {lineaire, 0, 19, 20, "1.90E+01"},
+      {lineaire, 0, 19, 4, "3.00E+00"},
+      {db, 0, 19, 1, "-60.0 dB"},
+      {db, 0, 19, 2, "-56.8 dB"},
+      {db, 0, 19, 20, "0.0 dB"},
+      {db40, 5, 7, 11, "-18.9 dB"},
+      {dbFaux, 0, 1, 1, "-60.0 dB"},
+      {variance, 0, 38, 20, "1.90E+01 σ²"},
+      {variance, 0, 38, 1, "0.00E+00 σ²"},
+      {variance, 0, 0.38, 11, "1.00E-01 σ²"},
+      {sansVariance, 0, 19, 20, "1.90E+01"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(EtiquetteLegende(c.r, c.lo, c.hi, c.k), c.label) << c.k;
+}
+
+TEST(TexteValeur, ReadOutFollowsTheMapping) {
+  EXPECT_EQ(TexteValeur({}, 0, 12.5), "1.25E+01");
+  EXPECT_EQ(TexteValeur({EchelleValeurs::Decibels, 60, 0}, 10, 1), "-10.0 dB");
+  EXPECT_EQ(TexteValeur({EchelleValeurs::Decibels, 60, 0}, 10, 0), "-∞ dB");
+  EXPECT_EQ(TexteValeur({EchelleValeurs::Variance, 60, 4}, 0, 2), "5.00E-01 σ²");
+}
+
+TEST(VarianceCourbes, VarianceOfTheSamplesShown) {
+  const std::vector<float> s = {99, 1, 2, 3, 4, 1000};  // element 0 unused, 5 past Nmax
+  CurveInputs c;
+  c.Signal = s;
+  c.Nmax = 4;
+  EXPECT_DOUBLE_EQ(VarianceCourbes(c), 5.0 / 3.0);
+  c.Nmax = 40;  // cut to the samples there are
+  EXPECT_GT(VarianceCourbes(c), 1000.0);
+  EXPECT_EQ(VarianceCourbes(CurveInputs{}), 0.0);
+}
+
+// A grid with X = i, Y = j and variable 3 = 10^(-(i + j) / 2): a power
+// falling by 10 dB per node along each axis.
+PlotModel ModeleDecroissant(int n) {
+  Grille g(3, n, n);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      g(1, i, j) = static_cast<float>(i);
+      g(2, i, j) = static_cast<float>(j);
+      g(3, i, j) = static_cast<float>(std::pow(10.0, -(i + j) / 2.0));
+    }
+  }
+  PlotModel m;
+  m.Grille = g;
+  Initialise(m);
+  m.VarCouleur = 3;
+  return m;
+}
+
+TEST(ReferenceDecibels, LargestValueInsideTheVisibleWindow) {
+  PlotModel m = ModeleDecroissant(5);
+  EXPECT_FLOAT_EQ(ReferenceDecibels(m), 0.1f);  // node (1, 1)
+  m.XMin = 3;                                   // zoomed: node (3, 1) is the largest shown
+  EXPECT_FLOAT_EQ(ReferenceDecibels(m), 1e-2f);
+  m.YMin = 2.5f;  // and rows from 3: node (3, 3)
+  EXPECT_FLOAT_EQ(ReferenceDecibels(m), 1e-3f);
+  m.XMin = 6;  // nothing visible: the overall largest
+  EXPECT_FLOAT_EQ(ReferenceDecibels(m), 0.1f);
+  m.VarCouleur = 0;
+  EXPECT_EQ(ReferenceDecibels(m), 0.0);
+}
+
+TEST(ColorierDecibels, CellsTakeTheirLevelRelativeToThePaintedRegion) {
+  PlotModel m = ModeleDecroissant(4);
+  ColourScale scale;
+  for (int k = 1; k <= kCouleursMax; ++k) scale.Rouge[k] = static_cast<int16_t>(k);
+  scale.NbCouleurs = 7;  // 10 dB per level over 60 dB
+  scale.valeurs = {EchelleValeurs::Decibels, 60, 0};
+  m.XMin = 2;  // the largest shown: node (2, 1), 10^-1.5
+  m.DX = m.XMax - m.XMin;
+  m.DY = m.YMax - m.YMin;
+  SurfaceDouble plot(300, 300, false), legend(40, 200);
+  plot.SetScale(m.XMin - 0.25 * m.DX, m.YMax + 0.1 * m.DY, 1.35 * m.DX, -1.35 * m.DY);
+  ColorierParBoites(m, scale, plot, &legend);
+  ASSERT_EQ(plot.boxes.size(), 6u);  // 2 columns x 3 rows of cells
+  for (const auto& b : plot.boxes) {
+    const int i = static_cast<int>(b.x1), j = static_cast<int>(b.y1);
+    const double mean = MoyenneCellule(m.Grille, 3, i, j);
+    const double db = 10 * std::log10(mean / std::pow(10.0, -1.5));
+    const int expected = std::max(1, static_cast<int>(std::nearbyint((db + 60) * 6 / 60 + 1)));
+    EXPECT_EQ(RougeDe(b.colour), expected) << i << "," << j;
+  }
+  ASSERT_EQ(legend.texts.size(), 20u);
+  EXPECT_EQ(legend.texts.front().text, "-60.0 dB");
+  EXPECT_EQ(legend.texts.back().text, "0.0 dB");
+  // The read-out of a cell speaks in dB of the same reference: cell (2, 1)
+  // has the mean of 10^-1.5, 10^-2 (twice) and 10^-2.5.
+  const double mean = MoyenneCellule(m.Grille, 3, 2, 1);
+  const std::string attendu = "   Z:" + TexteValeur(scale.valeurs, std::pow(10.0, -1.5), mean);
+  EXPECT_EQ(LectureValeur(m, 2.5, 1.5, scale.valeurs), attendu);
+  EXPECT_EQ(attendu, "   Z:-3.6 dB");
+}
+
+}  // namespace
