@@ -3,11 +3,11 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build git
-  qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev qt6-translations-l10n
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6opengl6-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   libfftw3-dev libkissfft-dev libboost-math-dev
   clang-14 libclang-rt-14-dev clang-format-14
-  help2man desktop-file-utils file parallel
+  help2man desktop-file-utils file parallel poppler-utils
   python3-scipy
 )
 missing=()

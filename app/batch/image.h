@@ -8,6 +8,8 @@
 #include "engine/analyse.h"
 #include "engine/message_moteur.h"
 #include "platform/image_surface.h"
+
+class QPainter;
 #include "plot/colour_scale_state.h"
 #include "plot/curves.h"
 #include "plot/plot_model.h"
@@ -21,11 +23,19 @@
 std::optional<MessageMoteur> PrepareModele(PlotModel& m, const EtatAnalyse& run,
                                            const std::vector<Contour>& contours);
 
-// The colour scale that the plot window's colour dialog loads and accepts.
-ColourScale EchelleParDefaut();
+// The colour scale that the plot window's colour dialog loads and accepts,
+// after choosing the scheme, the reversal and the mapping of the options;
+// `variance` is the σ² of the working signal.
+struct OptionsBatch;
+ColourScale EchelleDemandee(const OptionsBatch& o, double variance);
 
 // The full redraw of the window (Tracemollier) on `image`, with its size,
 // then the networks traced over the map, then the legend box shown over
 // the picture at its place, as the window saves it with the legend shown.
 void DessineImage(PlotModel& m, const ColourScale& echelle, const CurveInputs& courbes,
                   ImageSurface& image);
+
+// The same picture, largeur x hauteur pixels, on a vector page: the legend
+// box drawn over it with vectors too.
+void DessineVectoriel(PlotModel& m, const ColourScale& echelle, const CurveInputs& courbes,
+                      QPainter& page, int largeur, int hauteur);

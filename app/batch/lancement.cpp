@@ -9,7 +9,9 @@
 #include "entree.h"
 #include "image.h"
 #include "platform/enregistre_image.h"
+#include "platform/export_vectoriel.h"
 #include "platform/fichier_atomique.h"
+#include "plot/valeurs_niveaux.h"
 #include "progression.h"
 #include "signal_travail.h"
 #include "sorties.h"
@@ -106,9 +108,16 @@ int Lance(const OptionsBatch& o) {
   if (s.moyenne) EcritMoyenneEchelles(ecritures.Ouvre(o.moyenneEchelles), r.etat, *s.moyenne);
   if (o.Image()) {
     ImageSurface image(o.largeur, o.hauteur);
-    DessineImage(modele, EchelleParDefaut(), CourbesAnalyse(etat, r.etat), image);
+    const CurveInputs courbes = CourbesAnalyse(etat, r.etat);
+    const ColourScale echelle = EchelleDemandee(o, VarianceCourbes(courbes));
+    if (!o.png.empty() || !o.bmp.empty()) DessineImage(modele, echelle, courbes, image);
     if (!o.png.empty()) EcritImage(image.image(), "PNG", ecritures.Ouvre(o.png));
     if (!o.bmp.empty()) EcritImage(image.image(), "BMP", ecritures.Ouvre(o.bmp));
+    const DessinPage page = [&](QPainter& p) {
+      DessineVectoriel(modele, echelle, courbes, p, o.largeur, o.hauteur);
+    };
+    if (!o.svg.empty()) EcritSvg(o.largeur, o.hauteur, page, ecritures.Ouvre(o.svg));
+    if (!o.pdf.empty()) EcritPdf(o.largeur, o.hauteur, page, ecritures.Ouvre(o.pdf));
   }
   const bool ecrites = ecritures.Remplace();
   return ecrites && r.messages.empty() && s.messages.empty() ? 0 : 1;

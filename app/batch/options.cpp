@@ -73,13 +73,61 @@ bool LireTaille(const std::string& texte, int* largeur, int* hauteur) {
   return true;
 }
 
+// The names of --palette: the plot window's starting scale, then the colour
+// dialog's schemes in lower case.
+struct NomPalette {
+  const char* nom;
+  std::optional<SchemaCouleurs> schema;
+};
+constexpr NomPalette kNomsPalettes[] = {
+    {"default", std::nullopt},
+    {"rainbow", SchemaCouleurs::Rainbow},
+    {"fiery", SchemaCouleurs::Fiery},
+    {"earth", SchemaCouleurs::Earth},
+    {"marine", SchemaCouleurs::Marine},
+    {"viridis", SchemaCouleurs::Viridis},
+    {"cividis", SchemaCouleurs::Cividis},
+    {"magma", SchemaCouleurs::Magma},
+    {"inferno", SchemaCouleurs::Inferno},
+    {"grey", SchemaCouleurs::Gris},
+};
+constexpr std::string_view kInverse = "-reversed";
+
+bool LirePalette(std::string nom, OptionsBatch& o) {
+  o.paletteInversee = nom.size() > kInverse.size() && nom.ends_with(kInverse);
+  if (o.paletteInversee) nom.resize(nom.size() - kInverse.size());
+  for (const NomPalette& p : kNomsPalettes) {
+    if (nom == p.nom) {
+      o.palette = p.schema;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The names from the `premier`-th on.
+std::string NomsPalettes(size_t premier = 0) {
+  std::string noms;
+  for (size_t k = premier; k < std::size(kNomsPalettes); ++k) {
+    noms += std::string(noms.empty() ? "" : ", ") + kNomsPalettes[k].nom;
+  }
+  return noms;
+}
+
 // The options that only make sense together with others.
-std::string Incompatibilites(const OptionsBatch& o, bool tailleDonnee) {
+std::string Incompatibilites(const OptionsBatch& o, bool tailleDonnee, bool dynamiqueDonnee,
+                             bool dessinDonne) {
   if (o.ModeFourier() && (o.moyenne || LireNombre(o.pas) != 1.0)) {
     return "--filter et --divisor prennent la sélection au rythme complet : ni --step ni --mean";
   }
   if (tailleDonnee && !o.Image()) return "--size demande --png ou --bmp";
   if (o.hop > 0 && o.colonnes > 0) return "--hop et --columns s'excluent";
+  if (dessinDonne && !o.Image()) {
+    return "--scale et --palette demandent une image : --png, --bmp, --svg ou --pdf";
+  }
+  if (dynamiqueDonnee && o.echelleValeurs != EchelleValeurs::Decibels) {
+    return "--range va avec --scale db";
+  }
   if (!o.contours.empty() && !o.Image()) return "--contours trace sur l'image de --png ou --bmp";
   return {};
 }
@@ -137,6 +185,8 @@ std::string OptionsBatch::*ChampTexte(const std::string& option) {
       {"--significance", &OptionsBatch::significance},
       {"--global", &OptionsBatch::global},
       {"--bmp", &OptionsBatch::bmp},
+      {"--svg", &OptionsBatch::svg},
+      {"--pdf", &OptionsBatch::pdf},
   };
   for (const auto& [nom, champ] : kChamps) {
     if (option == nom) return champ;
@@ -221,6 +271,18 @@ std::string TexteAide() {
          "                      défaut)\n"
          "  --png FICHIER       l'image de la fenêtre de tracé : la puissance selon\n"
          "  --bmp FICHIER       le temps et la fréquence, avec sa légende\n"
+         "  --svg FICHIER       la même image en vecteurs (textes, traits), la carte\n"
+         "  --pdf FICHIER       de couleurs en image\n"
+         "  --scale ECHELLE     des valeurs aux couleurs : linear (par défaut), db\n"
+         "                      (décibels sous la plus grande valeur affichée) ou\n"
+         "                      variance (linéaire, en multiples de la variance du\n"
+         "                      signal)\n"
+         "  --range DB          avec --scale db, les décibels affichés (60 par défaut)\n"
+         "  --palette NOM       " +
+         NomsPalettes(1) +
+         "\n"
+         "                      (sans elle : l'échelle de départ de la fenêtre) ;\n"
+         "                      le suffixe -reversed la renverse\n"
          "  --size LxH          taille de l'image en pixels (" +
          std::to_string(kLargeurImageDefaut) + "x" + std::to_string(kHauteurImageDefaut) +
          " par défaut,\n"
@@ -253,6 +315,8 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
   LectureOptions r;
   OptionsBatch& o = r.options;
   bool tailleDonnee = false;
+  bool dynamiqueDonnee = false;
+  bool dessinDonne = false;
   auto valeur = [&](size_t& i, std::string* out) {
     if (i + 1 >= arguments.size()) {
       r.erreur = "valeur manquante après " + arguments[i];
@@ -298,6 +362,34 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
             "--size attend LxH, chacun de 1 à " + std::to_string(kCoteImageMax) + ", et non " + v;
       }
       tailleDonnee = true;
+    } else if (a == "--scale") {
+      if (valeur(i, &v)) {
+        dessinDonne = true;
+        if (v == "linear") {
+          o.echelleValeurs = EchelleValeurs::Lineaire;
+        } else if (v == "db") {
+          o.echelleValeurs = EchelleValeurs::Decibels;
+        } else if (v == "variance") {
+          o.echelleValeurs = EchelleValeurs::Variance;
+        } else {
+          r.erreur = "--scale attend linear, db ou variance, et non " + v;
+        }
+      }
+    } else if (a == "--range") {
+      if (valeur(i, &v)) {
+        dynamiqueDonnee = true;
+        const std::optional<float> d = LireSingle(v);
+        if (!d || !(*d >= 1.0f && *d <= kDynamiqueMax)) {
+          r.erreur = "--range attend des décibels de 1 à " +
+                     std::to_string(static_cast<int>(kDynamiqueMax)) + ", et non " + v;
+        }
+        o.dynamique = v;
+      }
+    } else if (a == "--palette") {
+      if (valeur(i, &v)) {
+        dessinDonne = true;
+        if (!LirePalette(v, o)) r.erreur = "--palette attend " + NomsPalettes() + ", et non " + v;
+      }
     } else if (a == "--contours") {
       if (valeur(i, &v)) {
         std::variant<Contour, std::string> c = LireContour(v);
@@ -382,7 +474,8 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
   }
   const bool seulementTexte = o.aide || o.version;
   if (r.erreur.empty() && !seulementTexte && o.fichier.empty()) r.erreur = "aucun fichier d'entrée";
-  if (r.erreur.empty() && !seulementTexte) r.erreur = Incompatibilites(o, tailleDonnee);
+  if (r.erreur.empty() && !seulementTexte)
+    r.erreur = Incompatibilites(o, tailleDonnee, dynamiqueDonnee, dessinDonne);
   if (r.erreur.empty() && !seulementTexte) r.erreur = RefusNombres(o);
   return r;
 }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "contours.h"
+#include "dialogs/colour_scale.h"
 #include "plot/image_plot.h"
+#include "plot/valeurs_niveaux.h"
 #include "wav/caract_wave.h"
 #include "workbench/fenetres.h"
 
@@ -38,6 +40,14 @@ struct OptionsBatch {
   std::string fourier;                   // CSV of the selection's amplitude spectrum
   std::string png;                       // the plot picture, when not empty
   std::string bmp;
+  std::string svg;  // the same picture with vectors, the colour map as an image
+  std::string pdf;
+  EchelleValeurs echelleValeurs = EchelleValeurs::Lineaire;  // --scale
+  std::string dynamique = "60";                              // --range, dB
+  // --palette: a scheme of the colour dialog (none: its starting scale),
+  // reversed as "Couleurs Inversées" does.
+  std::optional<SchemaCouleurs> palette;
+  bool paletteInversee = false;
   int largeur = kLargeurImageDefaut;
   int hauteur = kHauteurImageDefaut;
   std::vector<Contour> contours;  // iso-level networks over the picture
@@ -65,7 +75,7 @@ struct OptionsBatch {
 
   bool Decime() const { return hop > 0 || colonnes > 0; }
   bool ModeFourier() const { return !filtre.empty() || diviseur.has_value(); }
-  bool Image() const { return !png.empty() || !bmp.empty(); }
+  bool Image() const { return !png.empty() || !bmp.empty() || !svg.empty() || !pdf.empty(); }
 };
 
 // Parses argv[1..argc-1]; on a malformed command line returns the message

@@ -24,7 +24,9 @@ std::vector<Sortie> Sorties(const OptionsBatch& o) {
                            {"--global", o.global},
                            {"--scale-average", o.moyenneEchelles},
                            {"--png", o.png},
-                           {"--bmp", o.bmp}};
+                           {"--bmp", o.bmp},
+                           {"--svg", o.svg},
+                           {"--pdf", o.pdf}};
   for (const Sortie& s : toutes) {
     if (!s.chemin.empty()) sorties.push_back(s);
   }

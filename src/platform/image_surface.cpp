@@ -1,6 +1,7 @@
 #include "platform/image_surface.h"
 
 #include "engine/vector_state.h"
+#include "platform/texte_surface.h"
 
 #include <QPen>
 #include <QString>
@@ -36,24 +37,6 @@ QFont BaseFont() {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
   return font;
-}
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The lines of a text ("\n" or "\r\n" separated); at least one.
-template <typename F>
-void ForEachLine(std::string_view text, F&& f) {
-  size_t start = 0;
-  while (true) {
-    size_t end = text.find('\n', start);
-    std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    f(line);
-    if (end == std::string_view::npos) return;
-    start = end + 1;
-  }
 }
 
 // Liang-Barsky clipping of the segment (x1, y1)-(x2, y2) to the rectangle
@@ -476,17 +459,11 @@ void ImageSurface::Print(std::string_view text) {
 }
 
 double ImageSurface::TextWidth(std::string_view text) const {
-  double widest = 0.0;
-  ForEachLine(text, [&](std::string_view line) {
-    widest = std::max(widest, metrics_.horizontalAdvance(ToQString(line)));
-  });
-  return widest * scale_.width / scale_.pixelWidth;
+  return LargeurTexte(metrics_, text) * scale_.width / scale_.pixelWidth;
 }
 
 double ImageSurface::TextHeight(std::string_view text) const {
-  int lines = 0;
-  ForEachLine(text, [&](std::string_view) { ++lines; });
-  return lines * metrics_.height() * scale_.height / scale_.pixelHeight;
+  return HauteurTexte(metrics_, text) * scale_.height / scale_.pixelHeight;
 }
 
 bool ImageSurface::Pixels(PixelBuffer& out) {

@@ -63,6 +63,47 @@ TEST(BatchOptions, ReadsTheNewOptions) {
   EXPECT_EQ(defauts.niveau, 0.95);
 }
 
+TEST(BatchOptions, ReadsThePictureOptions) {
+  const OptionsBatch o = LireOptions(Mots("in.txt --svg s.svg --pdf p.pdf --scale db --range 40.5 "
+                                          "--palette viridis-reversed"))
+                             .options;
+  EXPECT_EQ(o.svg, "s.svg");
+  EXPECT_EQ(o.pdf, "p.pdf");
+  EXPECT_TRUE(o.Image());
+  EXPECT_EQ(o.echelleValeurs, EchelleValeurs::Decibels);
+  EXPECT_EQ(o.dynamique, "40.5");
+  EXPECT_EQ(o.palette, SchemaCouleurs::Viridis);
+  EXPECT_TRUE(o.paletteInversee);
+
+  struct Cas {
+    const char* nom;
+    std::optional<SchemaCouleurs> schema;
+    bool inverse;
+  };
+  const Cas cas[] = {
+      {"default", std::nullopt, false},
+      {"default-reversed", std::nullopt, true},
+      {"rainbow", SchemaCouleurs::Rainbow, false},
+      {"fiery", SchemaCouleurs::Fiery, false},
+      {"earth", SchemaCouleurs::Earth, false},
+      {"marine-reversed", SchemaCouleurs::Marine, true},
+      {"cividis", SchemaCouleurs::Cividis, false},
+      {"magma", SchemaCouleurs::Magma, false},
+      {"inferno", SchemaCouleurs::Inferno, false},
+      {"grey", SchemaCouleurs::Gris, false},
+  };
+  for (const Cas& c : cas) {
+    const LectureOptions r = LireOptions({"in.txt", "--png", "p.png", "--palette", c.nom});
+    ASSERT_EQ(r.erreur, "") << c.nom;
+    EXPECT_EQ(r.options.palette, c.schema) << c.nom;
+    EXPECT_EQ(r.options.paletteInversee, c.inverse) << c.nom;
+  }
+  const OptionsBatch defauts = LireOptions({"in.txt", "--png", "p.png"}).options;
+  EXPECT_EQ(defauts.echelleValeurs, EchelleValeurs::Lineaire);
+  EXPECT_FALSE(defauts.palette.has_value());
+  EXPECT_FALSE(defauts.paletteInversee);
+}
+
 TEST(BatchOptions, RefusesWithAMessage) {
   struct Cas {
     const char* ligne;
@@ -86,6 +127,16 @@ TEST(BatchOptions, RefusesWithAMessage) {
        "--contours power:1,x : « x » n'est pas un nombre"},
       {"in.txt --png p.png --contours power:1,,2", "«  » n'est pas un nombre"},
       {"in.txt --png p.png --contours power:a:1,2", "une progression s'écrit début,pas,fin"},
+      {"in.txt --png p.png --scale log", "--scale attend linear, db ou variance, et non log"},
+      {"in.txt --png p.png --scale db --range 0", "--range attend des décibels de 1 à 400"},
+      {"in.txt --png p.png --scale db --range 500", "--range attend des décibels de 1 à 400"},
+      {"in.txt --png p.png --range 40", "--range va avec --scale db"},
+      {"in.txt --png p.png --scale variance --range 40", "--range va avec --scale db"},
+      {"in.txt --png p.png --palette jet", "--palette attend default, rainbow, fiery, earth"},
+      {"in.txt --png p.png --palette -reversed", "et non -reversed"},
+      {"in.txt --png p.png --palette Viridis", "et non Viridis"},
+      {"in.txt --scale db", "--scale et --palette demandent une image"},
+      {"in.txt --palette magma", "--scale et --palette demandent une image"},
       {"in.txt --png p.png --contours "
        "power:1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26",
        "25 niveaux au plus"},
