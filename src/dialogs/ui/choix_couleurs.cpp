@@ -86,6 +86,19 @@ void ChoixCouleurs::BuildControls() {
   Label7 = new QLabel(Texte(kAideCouleurs), this);
   grille->addWidget(Label7, 7, 0, 1, 2);
 
+  auto* valeurs = new QHBoxLayout;
+  valeurs->addWidget(new QLabel(QString::fromUtf8("Échelle des valeurs :"), this));
+  CmbEchelle = new QComboBox(this);
+  for (std::string_view e : kEchellesValeurs) CmbEchelle->addItem(Texte(e));
+  valeurs->addWidget(CmbEchelle);
+  valeurs->addWidget(new QLabel("Dynamique (dB) :", this));
+  TxtDynamique = new QLineEdit(Texte(logique_.TxtDynamique()), this);
+  TxtDynamique->setMaximumWidth(60);
+  valeurs->addWidget(TxtDynamique);
+  valeurs->addStretch();
+  grille->addLayout(valeurs, 8, 0, 1, 2);
+  connect(CmbEchelle, &QComboBox::activated, this, &ChoixCouleurs::CmbEchelle_Click);
+
   connect(CmbColorSchemes, &QComboBox::activated, this, &ChoixCouleurs::CmbColorSchemes_Click);
   connect(CmbMix, &QComboBox::activated, this, &ChoixCouleurs::CmbMix_Click);
   connect(CmdReverse, &QPushButton::clicked, this, &ChoixCouleurs::CmdReverse_Click);
@@ -109,11 +122,15 @@ void ChoixCouleurs::Charge_FeuilleCouleurs() {
 
 void ChoixCouleurs::LitNiveaux() {
   logique_.SetTxtLevels(TxtLevels->text().toStdString());
+  logique_.SetTxtDynamique(TxtDynamique->text().toStdString());
 }
 
 void ChoixCouleurs::Affiche() {
   affichage_ = true;
   TxtLevels->setText(Texte(logique_.TxtLevels()));
+  CmbEchelle->setCurrentIndex(static_cast<int>(logique_.EchelleChoisie()));
+  TxtDynamique->setText(Texte(logique_.TxtDynamique()));
+  TxtDynamique->setEnabled(logique_.EchelleChoisie() == EchelleValeurs::Decibels);
   if (const auto s = logique_.Schema()) CmbColorSchemes->setCurrentIndex(static_cast<int>(*s));
   if (const auto m = logique_.Melange()) CmbMix->setCurrentIndex(static_cast<int>(*m));
   for (int i = 0; i < 5; ++i) {
@@ -158,6 +175,13 @@ void ChoixCouleurs::TxtLevels_LostFocus() {
   if (affichage_) return;
   LitNiveaux();
   logique_.ColorScale();
+  Affiche();
+}
+
+void ChoixCouleurs::CmbEchelle_Click(int index) {
+  if (affichage_ || index < 0 || index >= static_cast<int>(kEchellesValeurs.size())) return;
+  LitNiveaux();
+  logique_.ChoisitEchelleValeurs(static_cast<EchelleValeurs>(index));
   Affiche();
 }
 

@@ -13,9 +13,9 @@ class QPushButton;
 class PictureBox;
 
 // The colour scale dialog: level count, preset scheme, mix mode, five anchor
-// swatches and a preview bar; "Accepte" publishes the level count and hides
-// the dialog. One persistent modeless window per plot window: created hidden
-// with it, shown again and again, destroyed with it.
+// swatches and a preview bar, how values map to levels; "Accepte" publishes
+// the level count and the mapping and hides the dialog. One persistent modeless window per plot
+// window: created hidden with it, shown again and again, destroyed with it.
 class ChoixCouleurs : public QWidget {
   Q_OBJECT
 
@@ -33,6 +33,8 @@ class ChoixCouleurs : public QWidget {
   QLabel* Label7 = nullptr;
   QPushButton* CmdReverse = nullptr;
   QPushButton* Command1 = nullptr;
+  QComboBox* CmbEchelle = nullptr;    // how values map to levels
+  QLineEdit* TxtDynamique = nullptr;  // the dB range, for the dB mapping
 
   // Fills the lists, applies "Fiery" reversed (the default scale).
   void Charge_FeuilleCouleurs();
@@ -44,6 +46,7 @@ class ChoixCouleurs : public QWidget {
   void TxtLevels_LostFocus();
   void Command1_Click();
   void Piccolor_MouseMove(double y);
+  void CmbEchelle_Click(int index);
 
  signals:
   // The scale was accepted: the plot redraws with it.
@@ -54,7 +57,8 @@ class ChoixCouleurs : public QWidget {
 
  private:
   void BuildControls();
-  // The level count field as typed goes to the logic before each command.
+  // The level count and dB range fields as typed go to the logic before
+  // each command.
   void LitNiveaux();
   // Controls, swatches and preview from the logic.
   void Affiche();

@@ -12,12 +12,17 @@
 #include <utility>
 
 #include "platform/enregistre_image.h"
+#include "platform/export_vectoriel.h"
+#include "platform/fichier_atomique.h"
 #include "platform/image_surface.h"
+#include "platform/surface_vectorielle.h"
 #include "platform/ui/picture_box.h"
 #include "plot/copie_pixels.h"
 #include "plot/documentation.h"
+#include "plot/grille_csv.h"
 #include "plot/image_plot.h"
 #include "plot/tracemollier.h"
+#include "plot/valeurs_niveaux.h"
 
 namespace {
 
@@ -113,6 +118,11 @@ void Newtrace::BuildMenus() {
   Doc = barre->addAction("Doc");
   Legende = barre->addAction("VoirLegende");
   Enregistrer = barre->addAction("Enregistrer");
+  Exporter = barre->addMenu(QString::fromUtf8(kMenuExporter.data(), kMenuExporter.size()));
+  for (const LegendeExport& l : kFormatsExport) {
+    QAction* a = Exporter->addAction(QString::fromUtf8(l.entree.data(), l.entree.size()));
+    connect(a, &QAction::triggered, this, [this, f = l.format] { Exporter_Click(f); });
+  }
   Imprimer = barre->addAction("Imprimer");
   FIN = barre->addAction("FIN");
   Axes->setEnabled(false);
@@ -164,6 +174,7 @@ void Newtrace::Charge(Grille grille, std::vector<std::string> nomVar, const Curv
   courbes_ = curves;
   courbes_.Signal = signal_;
   courbes_.Spectre = spectre_;
+  echelle_.valeurs.variance = VarianceCourbes(courbes_);
 
   Picture1->hide();
   Legende->setText("VoirLegende");
@@ -340,21 +351,79 @@ void Newtrace::ImageComplete(ImageSurface& out) {
   if (!Picture1->isHidden()) CopiePixels(Picture1->surface(), out, Picture1->x(), Picture1->y());
 }
 
-void Newtrace::Enregistrer_Click() {
-  const std::optional<std::string> chemin =
-      platform_.files.Save(FileDialogSpec{kFiltreBmp, 1, kTitreEnregistre});
-  if (!chemin) return;
+std::optional<std::string> Newtrace::CheminEnregistrement(const FileDialogSpec& spec) {
+  const std::optional<std::string> chemin = platform_.files.Save(spec);
+  if (!chemin) return std::nullopt;
   std::error_code erreur;
   if (std::filesystem::exists(*chemin, erreur) &&
       platform_.messages.Show(kEcraser, kFichierExistant, Icone::Aucune, Boutons::OuiNon) ==
           Reponse::Non) {
-    return;
+    return std::nullopt;
   }
+  return chemin;
+}
+
+void Newtrace::Enregistrer_Click() {
+  const std::optional<std::string> chemin =
+      CheminEnregistrement(FileDialogSpec{kFiltreBmp, 1, kTitreEnregistre});
+  if (!chemin) return;
   ImageSurface image(1, 1);
   ImageComplete(image);
   if (!EnregistreImage(image.image(), *chemin, "BMP")) {
     platform_.messages.Show(kErreurOuverture, kTitreOuverture);
   }
+}
+
+void Newtrace::DessinVectoriel(QPainter& page) {
+  ImageSurface& ecran = Picture->surface();
+  const int modeZoom = modele_.ModeZoom, modeDoc = modele_.ModeDoc;
+  const float left = modele_.LegendeLeft, top = modele_.LegendeTop;
+  {
+    SurfaceVectorielle plot(page, ecran.width(), ecran.height());
+    ::Tracemollier(modele_, echelle_, courbes_, plot, nullptr);
+  }
+  modele_.ModeZoom = modeZoom;
+  modele_.ModeDoc = modeDoc;
+  modele_.LegendeLeft = left;
+  modele_.LegendeTop = top;
+  if (!Picture1->isHidden()) {
+    SurfaceVectorielle legende(page, Picture1->width(), Picture1->height(), Picture1->pos());
+    Slegende(modele_, echelle_, legende);
+  }
+}
+
+void Newtrace::Exporter_Click(FormatExport format) {
+  const LegendeExport& l = kFormatsExport[static_cast<size_t>(format)];
+  const std::optional<std::string> chemin =
+      CheminEnregistrement(FileDialogSpec{std::string(l.filtre), 1, std::string(l.titre)});
+  if (!chemin) return;
+  BusyScope busy(platform_.desktop);
+  const int largeur = Picture->surface().width(), hauteur = Picture->surface().height();
+  const DessinPage page = [this](QPainter& p) { DessinVectoriel(p); };
+  bool ok = false;
+  switch (format) {
+    case FormatExport::Png: {
+      ImageSurface image(1, 1);
+      ImageComplete(image);
+      ok = EnregistreImage(image.image(), *chemin, "PNG");
+      break;
+    }
+    case FormatExport::Svg:
+      ok = EnregistreSvg(*chemin, largeur, hauteur, page);
+      break;
+    case FormatExport::Pdf:
+      ok = EnregistrePdf(*chemin, largeur, hauteur, page);
+      break;
+    case FormatExport::Grille:
+    case FormatExport::Region: {
+      FichierAtomique f(*chemin);
+      EcritGrilleCsv(modele_, format == FormatExport::Region,
+                     [&f](std::string_view texte) { f.Ecrit(texte); });
+      ok = f.Termine();
+      break;
+    }
+  }
+  if (!ok) platform_.messages.Show(kErreurOuverture, kTitreOuverture);
 }
 
 void Newtrace::Imprimer_Click() {
@@ -448,7 +517,7 @@ void Newtrace::Picture_MouseMove(double x, double y, Qt::MouseButtons buttons) {
 
 void Newtrace::Picture_MouseUp(double x, double y) {
   if (!charge_) return;
-  Label2->setText(Texte(LectureValeur(modele_, x, y)));
+  Label2->setText(Texte(LectureValeur(modele_, x, y, echelle_.valeurs)));
   platform_.desktop.Beep();
   if (modele_.ModeZoom == 1) {
     AppliqueZoom(modele_);

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,15 @@
 #include "platform/services.h"
 #include "plot/colour_scale_state.h"
 #include "plot/curves.h"
+#include "plot/formats_export.h"
 #include "plot/plot_model.h"
 #include "plot/souris.h"
 
 class ImageSurface;
 class QAction;
 class QLabel;
+class QMenu;
+class QPainter;
 class PictureBox;
 
 // The plot window of one analysis: the grid drawn as a colour map (or the
@@ -79,6 +83,7 @@ class Newtrace : public QMainWindow {
   QAction* Doc = nullptr;
   QAction* Legende = nullptr;  // "VoirLegende" / "CacheLegende"
   QAction* Enregistrer = nullptr;
+  QMenu* Exporter = nullptr;  // one entry per FormatExport, in kFormatsExport order
   QAction* Imprimer = nullptr;
   QAction* FIN = nullptr;
 
@@ -101,6 +106,7 @@ class Newtrace : public QMainWindow {
   void Doc_Click();
   void Legende_Click();
   void Enregistrer_Click();
+  void Exporter_Click(FormatExport format);
   void Imprimer_Click();
   void FIN_Click();
   void Label1_Click();
@@ -117,6 +123,10 @@ class Newtrace : public QMainWindow {
   // The window's picture as saved and printed: the plot with the legend box
   // over it where it is shown.
   void ImageComplete(ImageSurface& out);
+  // The same picture drawn again on a vector page of the plot's size: the
+  // redraw, then the legend box where it stands when shown; the model is
+  // left as it was (mouse mode, legend place).
+  void DessinVectoriel(QPainter& page);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -135,6 +145,9 @@ class Newtrace : public QMainWindow {
   // The pointer of the current mouse mode over the picture, and whether the
   // legend box takes the mouse (not in zoom mode).
   void PointeurDuMode();
+  // The save dialog, then "Voulez vous l'écraser ?" for a file that exists;
+  // empty when the user cancelled or declined.
+  std::optional<std::string> CheminEnregistrement(const FileDialogSpec& spec);
 
   Platform& platform_;
   PlotModel modele_;
