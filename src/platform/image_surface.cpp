@@ -197,13 +197,7 @@ void ImageSurface::Resize(int width, int height) {
 }
 
 void ImageSurface::SetScale(double left, double top, double width, double height) {
-  if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(width) ||
-      !std::isfinite(height) || width == 0.0 || height == 0.0)
-    return;
-  scale_.left = left;
-  scale_.top = top;
-  scale_.width = width;
-  scale_.height = height;
+  scale_.Place(left, top, width, height);
 }
 
 void ImageSurface::Clear() {

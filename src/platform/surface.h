@@ -40,6 +40,18 @@ struct WorldScale {
   double PixelY(double y) const { return (y - top) / height * pixelHeight; }
   double WorldX(double px) const { return left + px / pixelWidth * width; }
   double WorldY(double py) const { return top + py / pixelHeight * height; }
+
+  // Takes a new world window; one with an extent that is zero or not finite
+  // would map every point to infinity or NaN, and is ignored.
+  void Place(double newLeft, double newTop, double newWidth, double newHeight) {
+    if (!std::isfinite(newLeft) || !std::isfinite(newTop) || !std::isfinite(newWidth) ||
+        !std::isfinite(newHeight) || newWidth == 0.0 || newHeight == 0.0)
+      return;
+    left = newLeft;
+    top = newTop;
+    width = newWidth;
+    height = newHeight;
+  }
 };
 
 // Inclusive pixel rectangle, already clipped to the picture; empty when
