@@ -156,8 +156,8 @@ class Echantillonneur {
 
 void BmDecime(benchmark::State& state) {
   EntreesAnalyse in;
-  in.Text4 = "20";
-  in.Text5 = "1";
+  in.parametres.octaves = 20;
+  in.parametres.dt = 1;
   in.Signal = Signal();
   in.Nmax = kN;
   in.threads = static_cast<int>(state.range(0));

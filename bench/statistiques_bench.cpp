@@ -37,9 +37,9 @@ std::vector<float> Chirp() {
   return y;
 }
 
-EntreesAnalyse Entrees(const std::vector<float>& y, const char* parametre) {
+EntreesAnalyse Entrees(const std::vector<float>& y, double parametre) {
   EntreesAnalyse in;  // the main window's defaults: 5e-6 s, 2 dt, 4 sub-scales, 11 octaves
-  in.Text1 = parametre;
+  in.parametres.parametre = parametre;
   in.Signal = y;
   in.Nmax = kN;
   return in;
@@ -47,7 +47,7 @@ EntreesAnalyse Entrees(const std::vector<float>& y, const char* parametre) {
 
 void BmAnalyse(benchmark::State& state) {
   const std::vector<float> y = Chirp();
-  const EntreesAnalyse in = Entrees(y, "6");
+  const EntreesAnalyse in = Entrees(y, 6);
   for (auto _ : state) {
     ResultatAnalyse r = Analyse(in, EtatAnalyse{});
     benchmark::DoNotOptimize(&r.etat.grille(4, 1, 1));
@@ -55,7 +55,7 @@ void BmAnalyse(benchmark::State& state) {
   }
 }
 
-void Statistiques(benchmark::State& state, const char* parametre) {
+void Statistiques(benchmark::State& state, double parametre) {
   const std::vector<float> y = Chirp();
   const ResultatAnalyse r = Analyse(Entrees(y, parametre), EtatAnalyse{});
   const std::optional<RunComplet> run = RunDe(r.etat);
@@ -79,10 +79,10 @@ void Statistiques(benchmark::State& state, const char* parametre) {
 }
 
 void BmStatistiquesPubliees(benchmark::State& state) {
-  Statistiques(state, "6");
+  Statistiques(state, 6);
 }
 void BmStatistiquesCalculees(benchmark::State& state) {
-  Statistiques(state, "6.5");
+  Statistiques(state, 6.5);
 }
 
 }  // namespace

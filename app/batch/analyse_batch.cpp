@@ -5,20 +5,24 @@
 
 #include "engine/ondelettes.h"
 #include "workbench/reechantillonnage.h"
+#include "workbench/textes_analyse.h"
 
 ResultatAnalyse LanceAnalyse(const OptionsBatch& o, const std::string& text5,
                              const WorkbenchState& etat, Avancement* avancement) {
-  EntreesAnalyse in;
-  in.Text1 = o.parametre.value_or(kOndelettes[static_cast<size_t>(o.ondelette)].texteParametre);
-  in.Text2 = o.echelleDepart;
-  in.Text3 = o.sousEchelles;
-  in.Text4 = o.octaves;
-  in.Text5 = text5;
-  in.Text6 = o.diviseur.value_or("1");
+  TextesAnalyse textes;
+  textes.ondelette = o.ondelette;
+  textes.parametre =
+      o.parametre.value_or(kOndelettes[static_cast<size_t>(o.ondelette)].texteParametre);
+  textes.echelleDepart = o.echelleDepart;
+  textes.sousEchelles = o.sousEchelles;
+  textes.octaves = o.octaves;
+  textes.dt = text5;
+  textes.fourier = o.ModeFourier();
   // The step field shows the step the window kept.
-  in.Text7 = etat.Pas == LirePas(o.pas).pas ? o.pas : std::to_string(etat.Pas);
-  in.OptionFourrierOff = !o.ModeFourier();
-  in.list1Index = o.ondelette;
+  textes.pas = etat.Pas == LirePas(o.pas).pas ? o.pas : std::to_string(etat.Pas);
+  textes.diviseur = o.diviseur.value_or("1");
+  EntreesAnalyse in;
+  in.parametres = LireParametresAnalyse(textes);
   in.Signal = etat.Signal;
   in.Nmax = etat.Nmax;
   in.threads = o.threads > 0 ? o.threads : static_cast<int>(std::thread::hardware_concurrency());

@@ -152,13 +152,13 @@ void Execute(const EntreesAnalyse& in, EtatAnalyse& e, ResultatAnalyse& r) {
   e.scale.clear();
   e.period.clear();
   e.coi.clear();
-  const double k = LireNombre(in.OptionFourrierOff ? in.Text7 : in.Text6);
-  e.Dt = VersSingle(LireNombre(in.Text5) * k);
-  e.EchelleDepart = VersSingle(static_cast<double>(e.Dt) * LireNombre(in.Text2));
-  e.SousEchelles = VersLong(LireNombre(in.Text3));
+  const ParametresAnalyse& p = in.parametres;
+  e.Dt = VersSingle(p.dt);
+  e.EchelleDepart = VersSingle(static_cast<double>(e.Dt) * p.echelleDepart);
+  e.SousEchelles = VersLong(p.sousEchelles);
   if (e.SousEchelles == 0) throw RunError(RunErrorKind::DivisionByZero, "Division by zero");
   e.Dj = VersSingle(1.0 / e.SousEchelles);
-  e.NbEchelles = VersLong(LireNombre(in.Text4) * e.SousEchelles);
+  e.NbEchelles = VersLong(p.octaves * e.SousEchelles);
 
   const int32_t n = in.Nmax;
   const int32_t J = e.NbEchelles;
@@ -200,11 +200,11 @@ void Execute(const EntreesAnalyse& in, EtatAnalyse& e, ResultatAnalyse& r) {
   // A grid of the same shape is not cleared where the fill will write; a
   // failure before the fill is complete must still leave every element 0,
   // not the previous run's values.
-  int32_t mother = in.list1Index;
+  auto mother = static_cast<int32_t>(p.ondelette);
   float param = 0.0f;
   bool complet = false;
   try {
-    param = VersSingle(LireNombre(in.Text1));
+    param = VersSingle(p.parametre);
     EntreeDecimee w;
     w.n = n;
     w.y = in.Signal;

@@ -11,22 +11,29 @@
 #include "engine/wavelet.h"
 #include "engine/wavelet_decime.h"
 
-// The wavelet analysis run: reads the parameters from the main window's
-// texts, derives the scale set and the padded length, runs the transform on
-// the working signal and turns its coefficients into the six plot variables
-// of the grid.
+// The wavelet analysis run: derives the scale set and the padded length from
+// its parameters, runs the transform on the working signal and turns its
+// coefficients into the six plot variables of the grid.
 
-// What the run reads from the main window and the workbench.
+// The wavelet and its scale set, as numbers. The run converts them as its
+// steps need, in this order, and a value that does not convert (beyond the
+// Single or Long range, a zero number of sub-scales) ends the run there:
+//   Dt = dt as a Single; EchelleDepart = Dt x echelleDepart as a Single;
+//   SousEchelles = sousEchelles rounded, halves to even; Dj = 1 / SousEchelles;
+//   NbEchelles = octaves x SousEchelles rounded; then, once the grid is
+//   re-dimensioned, the parameter as a Single.
+struct ParametresAnalyse {
+  Ondelette ondelette = Ondelette::Morlet;
+  double parametre = 6.0;      // Morlet's k0, the order of Paul and of Gauss
+  double echelleDepart = 2.0;  // smallest scale s0, in sampling intervals
+  double sousEchelles = 4.0;   // sub-scales per octave
+  double octaves = 11.0;
+  double dt = 5e-6;  // sampling interval of the working signal, seconds
+};
+
+// What the run reads: its parameters and the working signal.
 struct EntreesAnalyse {
-  std::string Text1 = "6";      // wavelet parameter
-  std::string Text2 = "2";      // start scale, in sampling intervals
-  std::string Text3 = "4";      // sub-scales per octave
-  std::string Text4 = "11";     // octaves
-  std::string Text5 = "5.E-6";  // sampling interval of the file, seconds
-  std::string Text6 = "1";      // Fourier resampling divisor
-  std::string Text7 = " 1";     // resampling step
-  bool OptionFourrierOff = true;
-  int32_t list1Index = 0;         // mother wavelet; -1 when none is selected
+  ParametresAnalyse parametres;
   std::span<const float> Signal;  // Signal[1..Nmax], position 0 unused
   int32_t Nmax = 0;
   // Threads sharing the scales out (the results do not depend on it).

@@ -12,6 +12,7 @@
 #include "batch/outil_batch.h"
 #include "engine/analyse.h"
 #include "engine/complexes_et_divers.h"
+#include "workbench/textes_analyse.h"
 
 namespace {
 
@@ -68,11 +69,13 @@ TEST_F(Batch, GridAndSpectrumAreTheRunsValues) {
     EntreesAnalyse in;
     in.Signal = signal_;
     in.Nmax = 300;
-    in.list1Index = c.mother;
-    in.Text1 = c.param;
-    in.Text3 = c.text3;
-    in.Text4 = c.text4;
-    if (c.mother == 2) in.Text2 = "3";
+    TextesAnalyse textes;
+    textes.ondelette = c.mother;
+    textes.parametre = c.param;
+    textes.sousEchelles = c.text3;
+    textes.octaves = c.text4;
+    if (c.mother == 2) textes.echelleDepart = "3";
+    in.parametres = LireParametresAnalyse(textes);
     const ResultatAnalyse r = Analyse(in, EtatAnalyse{});
     ASSERT_FALSE(r.erreur);
     const Grille& g = r.etat.grille;

@@ -46,12 +46,12 @@ class BatchStatistiques : public OutilBatch {
   }
 
   // The run of the tool's defaults on the same samples.
-  EtatAnalyse Run(const char* parametre) const {
+  EtatAnalyse Run(double parametre) const {
     EntreesAnalyse in;
     in.Signal = signal_;
     in.Nmax = 400;
-    in.Text5 = "0.5";
-    in.Text1 = parametre;
+    in.parametres.dt = 0.5;
+    in.parametres.parametre = parametre;
     return Analyse(in, EtatAnalyse{}).etat;
   }
 
@@ -74,7 +74,7 @@ TEST_F(BatchStatistiques, WritesTheEnginesNoiseTests) {
       {"--noise white --level 0.99", 0.0, 0.99},
       {"--noise red:0.5 --level 0.9", 0.5, 0.9},
   };
-  const EtatAnalyse e = Run("6");
+  const EtatAnalyse e = Run(6);
   const RunComplet run = *RunDe(e);
   const ConstantesOndelette c = ConstantesDe(Ondelette::Morlet, 6);
   for (const Cas& k : cases) {

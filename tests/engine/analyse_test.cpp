@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/complexes_et_divers.h"
-#include "engine/number_text.h"
 #include "engine/run_error.h"
 
 namespace {
@@ -28,7 +27,7 @@ std::vector<float> Chirp(int32_t n) {
 }
 
 EntreesAnalyse Entrees(const std::vector<float>& signal) {
-  EntreesAnalyse in;  // the main window's default texts, Morlet
+  EntreesAnalyse in;  // the main window's defaults, Morlet
   in.Signal = signal;
   in.Nmax = static_cast<int32_t>(signal.size()) - 1;
   return in;
@@ -41,8 +40,8 @@ EntreesAnalyse Entrees(const std::vector<float>& signal) {
 Grille NoeudParNoeud(const EntreesAnalyse& in, const EtatAnalyse& e) {
   const int32_t n = in.Nmax, J = e.NbEchelles;
   EntreeWavelet w{n, in.Signal, e.Dt, e.EchelleDepart, e.Dj, J, e.NFFT};
-  int32_t mother = in.list1Index;
-  float param = static_cast<float>(LireNombre(in.Text1));
+  auto mother = static_cast<int32_t>(in.parametres.ondelette);
+  auto param = static_cast<float>(in.parametres.parametre);
   TableauOndelette wave(n, J);
   std::vector<float> scale(J + 1), period(J + 1), coi(n + 1);
   SpectreWavelet spectre;
@@ -84,7 +83,7 @@ void ExpectGrillesEgales(const Grille& a, const Grille& b) {
 const std::vector<std::string> kNoms = {
     "", "Time", "Fréquencies", "Périod", "Power spectrum", "Amplitude", "Phase"};
 
-TEST(Analyse, DefaultTexts) {
+TEST(Analyse, DefaultParameters) {
   const std::vector<float> signal = Chirp(200);
   ResultatAnalyse r = Analyse(Entrees(signal), EtatAnalyse{});
   ASSERT_TRUE(r.messages.empty());
@@ -127,20 +126,19 @@ TEST(Analyse, GridIsTheNodeByNodeFill) {
   struct Cas {
     const char* nom;
     int32_t n;
-    int32_t mother;
-    const char* text1;
+    Ondelette mother;
+    double parametre;
   };
-  const Cas cases[] = {{"morlet", 150, 0, "6"},
-                       {"paul", 97, 1, "4"},
-                       {"gauss", 64, 2, "2"},
-                       {"none selected", 33, -1, "6"},
-                       {"gauss odd", 40, 2, "1"}};
+  const Cas cases[] = {{"morlet", 150, Ondelette::Morlet, 6},
+                       {"paul", 97, Ondelette::Paul, 4},
+                       {"gauss", 64, Ondelette::Gauss, 2},
+                       {"gauss odd", 40, Ondelette::Gauss, 1}};
   for (const Cas& c : cases) {
     SCOPED_TRACE(c.nom);
     const std::vector<float> signal = Chirp(c.n);
     EntreesAnalyse in = Entrees(signal);
-    in.list1Index = c.mother;
-    in.Text1 = c.text1;
+    in.parametres.ondelette = c.mother;
+    in.parametres.parametre = c.parametre;
     ResultatAnalyse r = Analyse(in, EtatAnalyse{});
     ASSERT_FALSE(r.erreur);
     ExpectGrillesEgales(r.etat.grille, NoeudParNoeud(in, r.etat));
@@ -149,21 +147,21 @@ TEST(Analyse, GridIsTheNodeByNodeFill) {
 
 TEST(Analyse, SubscalesRoundHalfToEven) {
   struct Cas {
-    const char* text3;
+    double sousEchelles;
     int32_t sous;
     float dj;
     int32_t J;
   };
-  const Cas cases[] = {{"2.5", 2, 0.5f, 22}, {"3.5", 4, 0.25f, 44}, {"1", 1, 1.0f, 11}};
+  const Cas cases[] = {{2.5, 2, 0.5f, 22}, {3.5, 4, 0.25f, 44}, {1, 1, 1.0f, 11}};
   const std::vector<float> signal = Chirp(20);
   for (const Cas& c : cases) {
     EntreesAnalyse in = Entrees(signal);
-    in.Text3 = c.text3;
+    in.parametres.sousEchelles = c.sousEchelles;
     ResultatAnalyse r = Analyse(in, EtatAnalyse{});
-    EXPECT_FALSE(r.erreur) << c.text3;
-    EXPECT_EQ(r.etat.SousEchelles, c.sous) << c.text3;
-    EXPECT_EQ(r.etat.Dj, c.dj) << c.text3;
-    EXPECT_EQ(r.etat.NbEchelles, c.J) << c.text3;
+    EXPECT_FALSE(r.erreur) << c.sousEchelles;
+    EXPECT_EQ(r.etat.SousEchelles, c.sous) << c.sousEchelles;
+    EXPECT_EQ(r.etat.Dj, c.dj) << c.sousEchelles;
+    EXPECT_EQ(r.etat.NbEchelles, c.J) << c.sousEchelles;
   }
 }
 
@@ -175,22 +173,10 @@ TEST(Analyse, PaddedLength) {
   for (const Cas& c : cases) {
     const std::vector<float> signal = Chirp(c.nmax);
     EntreesAnalyse in = Entrees(signal);
-    in.Text4 = "1";
+    in.parametres.octaves = 1;
     ResultatAnalyse r = Analyse(in, EtatAnalyse{});
     EXPECT_EQ(r.etat.NFFT, c.nfft) << c.nmax;
   }
-}
-
-TEST(Analyse, ResamplingFactorComesFromTheChosenOption) {
-  const std::vector<float> signal = Chirp(20);
-  EntreesAnalyse in = Entrees(signal);
-  in.Text7 = "3";
-  in.Text6 = "4";
-  EXPECT_EQ(Analyse(in, EtatAnalyse{}).etat.Dt, 1.5e-5f);
-  in.OptionFourrierOff = false;
-  ResultatAnalyse r = Analyse(in, EtatAnalyse{});
-  EXPECT_EQ(r.etat.Dt, 2e-5f);
-  EXPECT_EQ(r.etat.EchelleDepart, 4e-5f);
 }
 
 EtatAnalyse EtatPrecedent() {
@@ -208,7 +194,7 @@ EtatAnalyse EtatPrecedent() {
 TEST(Analyse, ZeroSubscalesStopsBeforeTheGrid) {
   const std::vector<float> signal = Chirp(20);
   EntreesAnalyse in = Entrees(signal);
-  in.Text3 = "0";
+  in.parametres.sousEchelles = 0;
   ResultatAnalyse r = Analyse(in, EtatPrecedent());
   ASSERT_EQ(r.messages.size(), 1u);
   EXPECT_EQ(r.messages[0], (MessageMoteur{"ERREUR ! ", "ARRET", Icone::Critique}));
@@ -229,14 +215,14 @@ TEST(Analyse, EarlyFailures) {
   struct Cas {
     const char* nom;
     int32_t n;
-    const char* text4;
+    double octaves;
   };
   // No sample (its logarithm is undefined); a negative number of scales.
-  const Cas cases[] = {{"no sample", 0, "11"}, {"negative scales", 10, "-2"}};
+  const Cas cases[] = {{"no sample", 0, 11}, {"negative scales", 10, -2}};
   for (const Cas& c : cases) {
     const std::vector<float> signal = Chirp(c.n);
     EntreesAnalyse in = Entrees(signal);
-    in.Text4 = c.text4;
+    in.parametres.octaves = c.octaves;
     ResultatAnalyse r = Analyse(in, EtatPrecedent());
     EXPECT_TRUE(r.erreur) << c.nom;
     ASSERT_EQ(r.messages.size(), 1u) << c.nom;
@@ -246,13 +232,13 @@ TEST(Analyse, EarlyFailures) {
   }
 }
 
-// A run that fails on its texts, from the state EtatPrecedent.
+// A run that fails on its parameters, from the state EtatPrecedent.
 struct CasEchec {
   const char* nom;
   std::vector<float> signal;
-  const char* text3;
-  const char* text4;
-  const char* text5;
+  double sousEchelles;
+  double octaves;
+  double dt;
   std::vector<std::string> messages;  // the texts of the messages, in order
 };
 
@@ -263,9 +249,9 @@ const std::vector<std::string> kTransformeEtRun = {"Erreur probable: dépassemen
 ResultatAnalyse AnalyseEchec(const CasEchec& c, EntreesAnalyse& in,
                              std::vector<std::string>& textes) {
   in = Entrees(c.signal);
-  in.Text3 = c.text3;
-  in.Text4 = c.text4;
-  in.Text5 = c.text5;
+  in.parametres.sousEchelles = c.sousEchelles;
+  in.parametres.octaves = c.octaves;
+  in.parametres.dt = c.dt;
   ResultatAnalyse r = Analyse(in, EtatPrecedent());
   for (const MessageMoteur& m : r.messages) textes.push_back(m.texte);
   return r;
@@ -275,18 +261,18 @@ TEST(Analyse, FailuresLeaveTheGridTheNodeByNodeFillWouldLeave) {
   const CasEchec cases[] = {
       // The 64th scale (2^63 start scales) overflows the Morlet exponent: the
       // first row keeps its 63 complete nodes.
-      {"scale overflow", Chirp(30), "1", "100", "5.E-6", kTransformeEtRun},
+      {"scale overflow", Chirp(30), 1, 100, 5e-6, kTransformeEtRun},
       // A signal of 1e19 from sample 41 on: the power leaves the Single range
       // in the middle of the grid (node 47, 8).
       {"power overflow",
        Signal(60, [](int i) { return 1e19 * std::sin(0.9 * i) * (i > 40 ? 1 : 1e-3); }),
-       "4",
-       "4",
-       "5.E-6",
+       4,
+       4,
+       5e-6,
        {"ERREUR ! "}},
       // Dt i leaves the Single range from i = 4 on; the cone of influence
       // fails too, once every column is complete.
-      {"time overflow", Chirp(12), "4", "0.25", "1E38", kTransformeEtRun},
+      {"time overflow", Chirp(12), 4, 0.25, 1e38, kTransformeEtRun},
   };
   for (const CasEchec& c : cases) {
     SCOPED_TRACE(c.nom);
@@ -305,11 +291,11 @@ TEST(Analyse, RunsTheTransformCannotTakeFailBeforeTakingTheirMemory) {
   const CasEchec cases[] = {
       // 65536 samples pad to 131072 points, beyond the transform's capacity
       // (ten million samples would ask the grid for 12 GB).
-      {"too long", Chirp(65536), "4", "1", "5.E-6", kTransformeEtRun},
+      {"too long", Chirp(65536), 4, 1, 5e-6, kTransformeEtRun},
       // 300 octaves: the last scale leaves the Single range (1e5 octaves
       // would ask the grid for 2.4 GB).
-      {"too many octaves", Chirp(200), "1", "300", "5.E-6", kTransformeEtRun},
-      {"scales from a huge interval", Chirp(12), "4", "2", "1E38", kTransformeEtRun},
+      {"too many octaves", Chirp(200), 1, 300, 5e-6, kTransformeEtRun},
+      {"scales from a huge interval", Chirp(12), 4, 2, 1e38, kTransformeEtRun},
   };
   for (const CasEchec& c : cases) {
     SCOPED_TRACE(c.nom);
@@ -383,7 +369,7 @@ TEST(Analyse, AFailureBeforeTheFillLeavesTheReDimensionedGridZero) {
   ResultatAnalyse first = Analyse(Entrees(signal), EtatAnalyse{});
   ASSERT_FALSE(first.erreur);
   EntreesAnalyse in = Entrees(signal);
-  in.Text1 = "1e39";
+  in.parametres.parametre = 1e39;
   ResultatAnalyse r = Analyse(in, std::move(first.etat));
   EXPECT_TRUE(r.erreur);
   EXPECT_FALSE(r.transformeAppelee);
@@ -399,24 +385,24 @@ TEST(Analyse, ThreadsGiveTheSameResults) {
   struct Cas {
     const char* nom;
     std::vector<float> signal;
-    const char* text3;
-    const char* text4;
-    int32_t mother;
+    double sousEchelles;
+    double octaves;
+    Ondelette mother;
   };
   const Cas cases[] = {
-      {"morlet", Chirp(300), "4", "11", 0},
-      {"gauss", Chirp(100), "3", "4", 2},
+      {"morlet", Chirp(300), 4, 11, Ondelette::Morlet},
+      {"gauss", Chirp(100), 3, 4, Ondelette::Gauss},
       // Failures at the 64th scale and in the middle of the grid.
-      {"scale overflow", Chirp(30), "1", "100", 0},
-      {"power overflow", Signal(60, [](int i) { return 1e19 * std::sin(0.9 * i) * (i > 40); }), "4",
-       "4", 0},
+      {"scale overflow", Chirp(30), 1, 100, Ondelette::Morlet},
+      {"power overflow", Signal(60, [](int i) { return 1e19 * std::sin(0.9 * i) * (i > 40); }), 4,
+       4, Ondelette::Morlet},
   };
   for (const Cas& c : cases) {
     SCOPED_TRACE(c.nom);
     EntreesAnalyse in = Entrees(c.signal);
-    in.Text3 = c.text3;
-    in.Text4 = c.text4;
-    in.list1Index = c.mother;
+    in.parametres.sousEchelles = c.sousEchelles;
+    in.parametres.octaves = c.octaves;
+    in.parametres.ondelette = c.mother;
     const ResultatAnalyse un = Analyse(in, EtatPrecedent());
     for (int threads : {2, 3, 7}) {
       in.threads = threads;

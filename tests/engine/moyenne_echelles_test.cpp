@@ -23,9 +23,9 @@ std::vector<float> Tons(int n) {
 // are the periods of scales 2 and 4 (both kept).
 TEST(CalculeMoyenneEchelles, MatchesADirectComputation) {
   ParametresEssai p;
-  p.dt = "0.5";
-  p.sousEchelles = "2";
-  p.octaves = "3";
+  p.dt = 0.5;
+  p.sousEchelles = 2;
+  p.octaves = 3;
   const EtatAnalyse e = LanceEssai(Tons(64), p);
   const FondBruit fond{0.8, 0.3};
   const std::optional<MoyenneEchelles> m = CalculeMoyenneEchelles(
@@ -59,9 +59,9 @@ TEST(CalculeMoyenneEchelles, MatchesADirectComputation) {
 // ends of the signal take.
 TEST(CalculeMoyenneEchelles, OverAllScalesRebuildsTheVariance) {
   ParametresEssai p;
-  p.echelleDepart = "1";
-  p.sousEchelles = "8";
-  p.octaves = "11.5";
+  p.echelleDepart = 1;
+  p.sousEchelles = 8;
+  p.octaves = 11.5;
   const std::vector<float> y = Tons(8192);
   const EtatAnalyse e = LanceEssai(y, p);
   const std::optional<MoyenneEchelles> m =

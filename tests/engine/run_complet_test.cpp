@@ -22,9 +22,9 @@ TEST(RunDe, KeepsTheTransformsScalesPeriodsAndCone) {
   for (int32_t ondelette : {0, 1, 2}) {
     const std::vector<float> y = Sinus(37, 9.5);
     ParametresEssai p;
-    p.dt = "0.5";
+    p.dt = 0.5;
     p.ondelette = ondelette;
-    p.parametre = "-1";  // the default, written back
+    p.parametre = -1;  // the default, written back
     const EtatAnalyse e = LanceEssai(y, p);
     const std::optional<RunComplet> run = RunDe(e);
     ASSERT_TRUE(run);
@@ -51,8 +51,8 @@ TEST(RunDe, KeepsTheTransformsScalesPeriodsAndCone) {
 // every scale, the middle inside at the smallest ones.
 TEST(RunDe, PlacesNodesInsideOrOutsideTheCone) {
   ParametresEssai p;
-  p.echelleDepart = "0.5";
-  p.octaves = "2";
+  p.echelleDepart = 0.5;
+  p.octaves = 2;
   const EtatAnalyse e = LanceEssai(std::vector<float>{0, 1, -2, 3, 0, 1, 5}, p);
   const RunComplet run = *RunDe(e);
   const float cf = 1.0330436f / std::sqrt(2.0f);
@@ -74,7 +74,7 @@ TEST(RunDe, OffersNoRunAfterOneThatFailed) {
   const std::vector<float> y = Sinus(40, 8);
   in.Signal = y;
   in.Nmax = 40;
-  in.Text3 = "0";  // divides by zero
+  in.parametres.sousEchelles = 0;  // divides by zero
   const ResultatAnalyse r = Analyse(in, std::move(e));
   ASSERT_TRUE(r.erreur);
   EXPECT_FALSE(RunDe(r.etat));

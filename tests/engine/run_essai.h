@@ -6,25 +6,25 @@
 #include "engine/analyse.h"
 
 // A complete analysis run on signal[1..n] (position 0 unused) with the
-// sampling interval, scale set and wavelet given as the main window's texts.
+// sampling interval, scale set and wavelet given.
 struct ParametresEssai {
-  std::string dt = "1";
-  std::string echelleDepart = "2";
-  std::string sousEchelles = "4";
-  std::string octaves = "5";
+  double dt = 1;
+  double echelleDepart = 2;
+  double sousEchelles = 4;
+  double octaves = 5;
   int32_t ondelette = 0;
-  std::string parametre = "6";
+  double parametre = 6;
   int32_t pas = 0;  // the hop of a decimated grid; 0: every sample
 };
 
 inline EtatAnalyse LanceEssai(const std::vector<float>& signal, const ParametresEssai& p = {}) {
   EntreesAnalyse in;
-  in.Text1 = p.parametre;
-  in.Text2 = p.echelleDepart;
-  in.Text3 = p.sousEchelles;
-  in.Text4 = p.octaves;
-  in.Text5 = p.dt;
-  in.list1Index = p.ondelette;
+  in.parametres.ondelette = static_cast<Ondelette>(p.ondelette);
+  in.parametres.parametre = p.parametre;
+  in.parametres.echelleDepart = p.echelleDepart;
+  in.parametres.sousEchelles = p.sousEchelles;
+  in.parametres.octaves = p.octaves;
+  in.parametres.dt = p.dt;
   in.pas = p.pas;
   in.Signal = signal;
   in.Nmax = static_cast<int32_t>(signal.size()) - 1;

@@ -17,9 +17,9 @@ TEST(SeuilsLocaux, ScaleTheBackgroundByTheChiSquareQuantile) {
   for (int i = 1; i <= 64; ++i) y[i] = static_cast<float>(std::cos(0.3 * i) + 0.01 * i);
   for (int32_t ondelette : {0, 1, 2}) {
     ParametresEssai p;
-    p.dt = "0.5";
+    p.dt = 0.5;
     p.ondelette = ondelette;
-    p.parametre = "-1";
+    p.parametre = -1;
     const EtatAnalyse e = LanceEssai(y, p);
     const RunComplet run = *RunDe(e);
     const FondBruit fond{2.5, 0.6};
@@ -47,7 +47,7 @@ TEST(SeuilsLocaux, SineInsideTheConeIsSignificantAndItsEdgeEffectsLieOutside) {
   std::vector<float> y(n + 1, 0.0f);
   for (int i = 1; i <= n; ++i) y[i] = static_cast<float>(std::cos(2 * M_PI * i / periode));
   ParametresEssai p;
-  p.octaves = "8";
+  p.octaves = 8;
   const EtatAnalyse e = LanceEssai(y, p);
   const RunComplet run = *RunDe(e);
   const std::vector<double> seuil = SeuilsLocaux(run, {VarianceSignal(y), 0.0}, 0.95);

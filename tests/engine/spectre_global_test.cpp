@@ -30,7 +30,7 @@ TEST(CalculeSpectreGlobal, WhiteNoiseGivesItsVarianceAtEveryScale) {
   const int n = 16384, tirages = 32;
   const double variance = 4;
   ParametresEssai p;
-  p.echelleDepart = "4";
+  p.echelleDepart = 4;
   const ConstantesOndelette morlet = ConstantesDe(Ondelette::Morlet, 6);
   std::vector<double> somme, carres, degres;
   for (int t = 0; t < tirages; ++t) {
@@ -60,13 +60,13 @@ TEST(CalculeSpectreGlobal, WhiteNoiseGivesItsVarianceAtEveryScale) {
 // sigma^2 P_j chi2_nu(p) / nu.
 TEST(CalculeSpectreGlobal, MatchesADirectComputation) {
   ParametresEssai p;
-  p.dt = "0.5";
-  p.sousEchelles = "2";
-  p.octaves = "3";
+  p.dt = 0.5;
+  p.sousEchelles = 2;
+  p.octaves = 3;
   for (int32_t ondelette : {0, 2}) {
     p.ondelette = ondelette;
-    p.parametre = "2";
-    if (ondelette == 0) p.parametre = "6";
+    p.parametre = 2;
+    if (ondelette == 0) p.parametre = 6;
     const EtatAnalyse e = LanceEssai(Aleatoire(64, 1.5, 7), p);
     const ConstantesOndelette c = ConstantesDe(e.ondelette, e.param);
     const FondBruit fond{2.25, 0.4};
@@ -107,7 +107,7 @@ TEST(CalculeSpectreGlobal, CountsTheSamplesADecimatedGridSpans) {
 
 TEST(CalculeSpectreGlobal, GivesNoThresholdWithoutADecorrelationFactor) {
   ParametresEssai p;
-  p.parametre = "5";
+  p.parametre = 5;
   const EtatAnalyse e = LanceEssai(Aleatoire(128, 1, 3), p);
   const SpectreGlobal g =
       CalculeSpectreGlobal(*RunDe(e), ConstantesDe(Ondelette::Morlet, 5), {1, 0}, 0.95);

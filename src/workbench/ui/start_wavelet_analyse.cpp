@@ -12,22 +12,25 @@
 #include "platform/ui/position_fenetre.h"
 #include "plot/ui/newtrace.h"
 #include "workbench/courbes_analyse.h"
+#include "workbench/textes_analyse.h"
 #include "workbench/ui/start_wavelet.h"
 
 void StartWavelet::Wavelet_Click() {
   // The window is out of use for the whole run, so no second command can
   // start meanwhile.
   setEnabled(false);
+  TextesAnalyse textes;
+  textes.ondelette = list1->currentIndex();
+  textes.parametre = Text1->text().toStdString();
+  textes.echelleDepart = Text2->text().toStdString();
+  textes.sousEchelles = Text3->text().toStdString();
+  textes.octaves = Text4->text().toStdString();
+  textes.dt = Text5->text().toStdString();
+  textes.fourier = !OptionFourrierOff->isChecked();
+  textes.pas = Text7->text().toStdString();
+  textes.diviseur = Text6->text().toStdString();
   EntreesAnalyse in;
-  in.Text1 = Text1->text().toStdString();
-  in.Text2 = Text2->text().toStdString();
-  in.Text3 = Text3->text().toStdString();
-  in.Text4 = Text4->text().toStdString();
-  in.Text5 = Text5->text().toStdString();
-  in.Text6 = Text6->text().toStdString();
-  in.Text7 = Text7->text().toStdString();
-  in.OptionFourrierOff = OptionFourrierOff->isChecked();
-  in.list1Index = list1->currentIndex();
+  in.parametres = LireParametresAnalyse(textes);
   in.Signal = etat_.Signal;
   in.Nmax = etat_.Nmax;
   ResultatAnalyse resultat = [&] {
