@@ -2,12 +2,9 @@
 
 #include "dialogs/colour_scale.h"
 #include "options.h"
-#include "platform/surface_vectorielle.h"
-#include "plot/copie_pixels.h"
-#include "plot/documentation.h"
+#include "platform/page_vectorielle.h"
+#include "plot/composition.h"
 #include "plot/image_plot.h"
-#include "plot/trace_reseau.h"
-#include "plot/tracemollier.h"
 
 std::optional<MessageMoteur> PrepareModele(PlotModel& m, const EtatAnalyse& run,
                                            const std::vector<Contour>& contours) {
@@ -31,23 +28,14 @@ ColourScale EchelleDemandee(const OptionsBatch& o, double variance) {
 void DessineImage(PlotModel& m, const ColourScale& echelle, const CurveInputs& courbes,
                   ImageSurface& image) {
   ImageSurface legende(kLegendeLargeur, kLegendeHauteur);
-  Tracemollier(m, echelle, courbes, image, &legende);
-  for (int n = 1; n <= m.NbReseaux; ++n) TraceReseau(m, n, image);
-  const PixelLegende p = PlaceLegende(m, image.Scale());
-  CopiePixels(legende, image, p.x, p.y);
+  PageImage page(image, legende);
+  ComposeImage(m, ContenuImage{.echelle = echelle, .courbes = courbes, .reseauxSurCarte = true},
+               page);
 }
 
 void DessineVectoriel(PlotModel& m, const ColourScale& echelle, const CurveInputs& courbes,
                       QPainter& page, int largeur, int hauteur) {
-  SurfaceVectorielle plot(page, largeur, hauteur);
-  Tracemollier(m, echelle, courbes, plot, nullptr);
-  for (int n = 1; n <= m.NbReseaux; ++n) TraceReseau(m, n, plot);
-  plot.Termine();
-  const PixelLegende p = PlaceLegende(m, plot.Scale());
-  SurfaceVectorielle legende(page, kLegendeLargeur, kLegendeHauteur, QPoint(p.x, p.y));
-  if (m.VarCouleur != 0) {
-    Slegende(m, echelle, legende);
-  } else {
-    legende.Clear();
-  }
+  PageVectorielle vectorielle(page, largeur, hauteur);
+  ComposeImage(m, ContenuImage{.echelle = echelle, .courbes = courbes, .reseauxSurCarte = true},
+               vectorielle);
 }

@@ -14,8 +14,9 @@ class QPainter;
 #include "plot/curves.h"
 #include "plot/plot_model.h"
 
-// Stage 5: the plot window's picture of a run, drawn by the window's own
-// plot code on an image (a QGuiApplication must exist for the text).
+// Stage 5: the plot window's picture of a run, composed as the window
+// composes it (plot/composition.h) on an image or a vector page (a
+// QGuiApplication must exist for the text).
 
 // The model as the plot window loads a grid (power over time and a base-2
 // logarithmic frequency axis), with each contour as a network; the message
@@ -29,9 +30,8 @@ std::optional<MessageMoteur> PrepareModele(PlotModel& m, const EtatAnalyse& run,
 struct OptionsBatch;
 ColourScale EchelleDemandee(const OptionsBatch& o, double variance);
 
-// The full redraw of the window (Tracemollier) on `image`, with its size,
-// then the networks traced over the map, then the legend box shown over
-// the picture at its place, as the window saves it with the legend shown.
+// The picture on `image`, with its size: the networks traced over the map
+// and the legend box shown at its place.
 void DessineImage(PlotModel& m, const ColourScale& echelle, const CurveInputs& courbes,
                   ImageSurface& image);
 

@@ -15,13 +15,12 @@
 #include "platform/export_vectoriel.h"
 #include "platform/fichier_atomique.h"
 #include "platform/image_surface.h"
-#include "platform/surface_vectorielle.h"
+#include "platform/page_vectorielle.h"
 #include "platform/ui/picture_box.h"
-#include "plot/copie_pixels.h"
+#include "plot/composition.h"
 #include "plot/documentation.h"
 #include "plot/grille_csv.h"
 #include "plot/image_plot.h"
-#include "plot/tracemollier.h"
 #include "plot/valeurs_niveaux.h"
 
 namespace {
@@ -38,6 +37,23 @@ constexpr const char* kTitreOuverture = "Ouverture";
 QString Texte(const std::string& s) {
   return QString::fromStdString(s);
 }
+
+// The window's screen: the legend box is a child window of its own, moved
+// to its place over the picture.
+class PageEcran : public Page {
+ public:
+  PageEcran(PictureBox& plot, PictureBox& legende) : plot_(plot), legende_(legende) {}
+
+  Surface& Fond() override { return plot_.surface(); }
+  void Encart(int x, int y, int, int, const std::function<void(Surface&)>& dessine) override {
+    dessine(legende_.surface());
+    legende_.move(x, y);
+  }
+
+ private:
+  PictureBox& plot_;
+  PictureBox& legende_;
+};
 
 }  // namespace
 
@@ -194,9 +210,9 @@ void Newtrace::Tracemollier() {
   dansTrace_ = true;
   {
     BusyScope busy(platform_.desktop);
-    ::Tracemollier(modele_, echelle_, courbes_, Picture->surface(), &Picture1->surface());
+    PageEcran ecran(*Picture, *Picture1);
+    ComposeImage(modele_, ContenuImage{.echelle = echelle_, .courbes = courbes_}, ecran);
   }
-  PlaceLegende();
   if (modele_.ModeZoom == 0 && modele_.ModeDoc == 0) {
     Label5->clear();
     Label5->hide();
@@ -344,11 +360,18 @@ void Newtrace::Legende_Click() {
   }
 }
 
+ContenuImage Newtrace::ContenuVue() const {
+  return ContenuImage{.echelle = echelle_,
+                      .courbes = courbes_,
+                      .legende = !Picture1->isHidden(),
+                      .copieDeLaVue = true};
+}
+
 void Newtrace::ImageComplete(ImageSurface& out) {
-  ImageSurface& plot = Picture->surface();
-  out.Resize(plot.width(), plot.height());
-  CopiePixels(plot, out, 0, 0);
-  if (!Picture1->isHidden()) CopiePixels(Picture1->surface(), out, Picture1->x(), Picture1->y());
+  out.Resize(Picture->surface().width(), Picture->surface().height());
+  ImageSurface legende(Picture1->width(), Picture1->height());
+  PageImage page(out, legende);
+  ComposeImage(modele_, ContenuVue(), page);
 }
 
 std::optional<std::string> Newtrace::CheminEnregistrement(const FileDialogSpec& spec) {
@@ -375,21 +398,8 @@ void Newtrace::Enregistrer_Click() {
 }
 
 void Newtrace::DessinVectoriel(QPainter& page) {
-  ImageSurface& ecran = Picture->surface();
-  const int modeZoom = modele_.ModeZoom, modeDoc = modele_.ModeDoc;
-  const float left = modele_.LegendeLeft, top = modele_.LegendeTop;
-  {
-    SurfaceVectorielle plot(page, ecran.width(), ecran.height());
-    ::Tracemollier(modele_, echelle_, courbes_, plot, nullptr);
-  }
-  modele_.ModeZoom = modeZoom;
-  modele_.ModeDoc = modeDoc;
-  modele_.LegendeLeft = left;
-  modele_.LegendeTop = top;
-  if (!Picture1->isHidden()) {
-    SurfaceVectorielle legende(page, Picture1->width(), Picture1->height(), Picture1->pos());
-    Slegende(modele_, echelle_, legende);
-  }
+  PageVectorielle vectorielle(page, Picture->surface().width(), Picture->surface().height());
+  ComposeImage(modele_, ContenuVue(), vectorielle);
 }
 
 void Newtrace::Exporter_Click(FormatExport format) {

@@ -12,6 +12,7 @@
 #include "foundation/complexe.h"
 #include "platform/services.h"
 #include "plot/colour_scale_state.h"
+#include "plot/composition.h"
 #include "plot/curves.h"
 #include "plot/formats_export.h"
 #include "plot/plot_model.h"
@@ -120,12 +121,11 @@ class Newtrace : public QMainWindow {
   // The full redraw, then the legend box placed where the redraw put it.
   void Tracemollier();
 
-  // The window's picture as saved and printed: the plot with the legend box
-  // over it where it is shown.
+  // The window's picture as saved and printed, composed again at the plot's
+  // size: the plot with the legend box over it where it is shown; the model
+  // is left as it was (mouse mode, legend place).
   void ImageComplete(ImageSurface& out);
-  // The same picture drawn again on a vector page of the plot's size: the
-  // redraw, then the legend box where it stands when shown; the model is
-  // left as it was (mouse mode, legend place).
+  // The same picture on a vector page of the plot's size.
   void DessinVectoriel(QPainter& page);
 
  protected:
@@ -137,6 +137,7 @@ class Newtrace : public QMainWindow {
   void BuildControls();
   void BuildMenus();
   void PlaceLegende();
+  ContenuImage ContenuVue() const;
   void MontreMode();
   void MontreModeEtLegende();
   void MontreTraits(const Traits& t);

@@ -56,6 +56,32 @@ TEST_F(NewtraceEnregistreTest, TheSavedBitmapIsThePictureWithTheLegendOverIt) {
             w->Picture->surface().PixelAt(w->Picture1->x() + lx, w->Picture1->y() + ly));
 }
 
+// The saved picture is composed again; it must be the screen's pixels with
+// the legend box's over them where the box stands, also once moved.
+TEST_F(NewtraceEnregistreTest, TheComposedPictureIsWhatTheScreenShows) {
+  w->Legende->trigger();
+  for (int deplacement : {0, 37}) {
+    SCOPED_TRACE(deplacement);
+    if (deplacement != 0) {
+      const WorldScale ls = w->Picture1->surface().Scale();
+      w->Picture1_MouseDown(ls.WorldX(10), ls.WorldY(10));
+      w->Picture1_MouseMove(ls.WorldX(10 + deplacement), ls.WorldY(10 + deplacement),
+                            Qt::LeftButton);
+    }
+    QImage ecran = w->Picture->surface().image().copy();
+    const QImage legende = w->Picture1->surface().image();
+    for (int y = 0; y < legende.height(); ++y) {
+      for (int x = 0; x < legende.width(); ++x) {
+        const int px = w->Picture1->x() + x, py = w->Picture1->y() + y;
+        if (ecran.rect().contains(px, py)) ecran.setPixel(px, py, legende.pixel(x, y));
+      }
+    }
+    ImageSurface composee(1, 1);
+    w->ImageComplete(composee);
+    EXPECT_EQ(composee.image(), ecran);
+  }
+}
+
 TEST_F(NewtraceEnregistreTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes) {
   const std::string chemin = Chemin("ancien.bmp");
   Ecrit(chemin, "ancien");
