@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "engine/number_text.h"
@@ -26,34 +27,6 @@ int NiveauCellule(float mean, float vmin, float vmax, int nbCouleurs) {
   return VersInteger(v);
 }
 
-double ReferenceDecibels(const PlotModel& m) {
-  const Grille& g = m.Grille;
-  const int v = m.VarCouleur, vx = m.VarX, vy = m.VarY;
-  auto present = [&](int k) { return m.VarValide(k) && k <= g.NVar(); };
-  if (!present(v) || !present(vx) || !present(vy)) return 0.0;
-  const float xlo = PuisBase(m.XBase, m.XMin), xhi = PuisBase(m.XBase, m.XMax);
-  const float ylo = PuisBase(m.YBase, m.YMin), yhi = PuisBase(m.YBase, m.YMax);
-  if (xlo <= m.MinDe(vx) && m.MaxDe(vx) <= xhi && ylo <= m.MinDe(vy) && m.MaxDe(vy) <= yhi) {
-    return m.MaxDe(v);
-  }
-  const int ni = std::min(m.NI, g.NI()), nj = std::min(m.NJ, g.NJ());
-  bool trouve = false;
-  float plus = 0.0f;
-  for (int j = 1; j <= nj; ++j) {
-    const float* xs = g.Row(vx, j);
-    const float* ys = g.Row(vy, j);
-    const float* vs = g.Row(v, j);
-    for (int i = 1; i <= ni; ++i) {
-      if (xlo <= xs[i] && xs[i] <= xhi && ylo <= ys[i] && ys[i] <= yhi &&
-          (!trouve || vs[i] > plus)) {
-        plus = vs[i];
-        trouve = true;
-      }
-    }
-  }
-  return trouve ? plus : m.MaxDe(v);
-}
-
 namespace {
 
 // What one call paints: the variables, the part of the grid that exists and
@@ -65,22 +38,16 @@ struct Carte {
   float xlo = 0, xhi = 0, ylo = 0, yhi = 0;
   float xbase = 1, ybase = 1;
   CorrespondanceNiveaux niveaux;
+  std::optional<bool> separable;  // known once checked
 
   bool VisibleX(float x) const { return xlo <= x && x <= xhi; }
   bool VisibleY(float y) const { return ylo <= y && y <= yhi; }
   int Niveau(int i, int j) const { return niveaux.Niveau(MoyenneCellule(*g, v, i, j)); }
 };
 
-// Cancels the mouse modes, sets the pen for solid boxes and tells whether
-// there is anything to paint (variables present in the grid, at least one
-// cell).
-bool Prepare(PlotModel& m, const ColourScale& scale, Surface& plot, Carte& c) {
-  m.ModeZoom = 0;
-  m.ModeDoc = 0;
-  plot.SetDrawStyle(LineStyle::Solid);
-  plot.SetDrawWidth(1);
-  plot.SetDrawMode(DrawMode::Copy);
-
+// The variables, the part of the grid that exists and the visible window;
+// false when a variable is missing from the grid.
+bool Decrit(const PlotModel& m, Carte& c) {
   const Grille& g = m.Grille;
   auto present = [&](int k) { return m.VarValide(k) && k <= g.NVar(); };
   if (!present(m.VarCouleur) || !present(m.VarX) || !present(m.VarY)) return false;
@@ -96,8 +63,126 @@ bool Prepare(PlotModel& m, const ColourScale& scale, Surface& plot, Carte& c) {
   c.xhi = PuisBase(m.XBase, m.XMax);
   c.ylo = PuisBase(m.YBase, m.YMin);
   c.yhi = PuisBase(m.YBase, m.YMax);
+  return true;
+}
+
+// X depends on i only and Y on j only (bit for bit), as in the grids of an
+// analysis run: then a cell covers the columns of its i and the rows of its j,
+// and node (i, j) lies at (X(i, 1), Y(1, j)).
+bool Separable(const Carte& c) {
+  const Grille& g = *c.g;
+  const float* x1 = g.Row(c.vx, 1) + 1;
+  for (int j = 2; j <= c.nj; ++j) {
+    if (std::memcmp(g.Row(c.vx, j) + 1, x1, sizeof(float) * c.ni) != 0) return false;
+  }
+  for (int j = 1; j <= c.nj; ++j) {
+    const float* row = g.Row(c.vy, j);
+    uint32_t first;
+    std::memcpy(&first, row + 1, sizeof first);
+    for (int i = 2; i <= c.ni; ++i) {
+      uint32_t w;
+      std::memcpy(&w, row + i, sizeof w);
+      if (w != first) return false;
+    }
+  }
+  return true;
+}
+
+bool EstSeparable(Carte& c) {
+  if (!c.separable) c.separable = Separable(c);
+  return *c.separable;
+}
+
+struct Intervalle {
+  int lo = 0;
+  int hi = -1;
+};
+
+using Flottants4 = float __attribute__((vector_size(16)));
+
+// `plus` raised to every value of p[0..n) above it, eight lanes at a time;
+// a NaN never rises above anything.
+float PlusGrand(const float* p, int n, float plus) {
+  Flottants4 a = Flottants4{} + plus, b = a;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    Flottants4 x, y;
+    std::memcpy(&x, p + i, sizeof x);
+    std::memcpy(&y, p + i + 4, sizeof y);
+    a = x > a ? x : a;
+    b = y > b ? y : b;
+  }
+  for (; i < n; ++i) plus = p[i] > plus ? p[i] : plus;
+  for (int k = 0; k < 4; ++k) {
+    plus = a[k] > plus ? a[k] : plus;
+    plus = b[k] > plus ? b[k] : plus;
+  }
+  return plus;
+}
+
+// The largest value at the visible nodes, in the order of the scan j outer,
+// i inner: the first visible node's value, raised by every later one above
+// it (so a NaN there stays, and NaNs elsewhere are passed over); nullopt when
+// no node is visible. On a separable grid only the visible rows and columns
+// are read.
+std::optional<float> PlusGrandVisible(Carte& c) {
+  const Grille& g = *c.g;
+  std::optional<float> plus;
+  if (c.ni < 1 || c.nj < 1) return plus;
+  if (EstSeparable(c)) {
+    const float* xs = g.Row(c.vx, 1);
+    std::vector<Intervalle> colonnes;
+    for (int i = 1; i <= c.ni; ++i) {
+      if (!c.VisibleX(xs[i])) continue;
+      if (!colonnes.empty() && colonnes.back().hi == i - 1) {
+        colonnes.back().hi = i;
+      } else {
+        colonnes.push_back({i, i});
+      }
+    }
+    for (int j = 1; j <= c.nj; ++j) {
+      if (!c.VisibleY(g(c.vy, 1, j))) continue;
+      const float* vs = g.Row(c.v, j);
+      for (const Intervalle& r : colonnes) {
+        int debut = r.lo;
+        if (!plus) plus = vs[debut++];
+        plus = PlusGrand(vs + debut, r.hi - debut + 1, *plus);
+      }
+    }
+    return plus;
+  }
+  for (int j = 1; j <= c.nj; ++j) {
+    const float* xs = g.Row(c.vx, j);
+    const float* ys = g.Row(c.vy, j);
+    const float* vs = g.Row(c.v, j);
+    for (int i = 1; i <= c.ni; ++i) {
+      if (c.VisibleX(xs[i]) && c.VisibleY(ys[i]) && (!plus || vs[i] > *plus)) plus = vs[i];
+    }
+  }
+  return plus;
+}
+
+// The reference of the dB mapping (see ReferenceDecibels).
+double Reference(const PlotModel& m, Carte& c) {
+  if (c.xlo <= m.MinDe(c.vx) && m.MaxDe(c.vx) <= c.xhi && c.ylo <= m.MinDe(c.vy) &&
+      m.MaxDe(c.vy) <= c.yhi) {
+    return m.MaxDe(c.v);
+  }
+  return PlusGrandVisible(c).value_or(m.MaxDe(c.v));
+}
+
+// Cancels the mouse modes, sets the pen for solid boxes and tells whether
+// there is anything to paint (variables present in the grid, at least one
+// cell).
+bool Prepare(PlotModel& m, const ColourScale& scale, Surface& plot, Carte& c) {
+  m.ModeZoom = 0;
+  m.ModeDoc = 0;
+  plot.SetDrawStyle(LineStyle::Solid);
+  plot.SetDrawWidth(1);
+  plot.SetDrawMode(DrawMode::Copy);
+  if (!Decrit(m, c)) return false;
   const double reference =
-      scale.valeurs.echelle == EchelleValeurs::Decibels ? ReferenceDecibels(m) : 0.0;
+      scale.valeurs.echelle == EchelleValeurs::Decibels ? Reference(m, c) : 0.0;
   c.niveaux =
       Correspondance(scale.valeurs, m.MinDe(c.v), m.MaxDe(c.v), reference, scale.NbCouleurs);
   return c.ni >= 2 && c.nj >= 2;
@@ -135,32 +220,6 @@ std::array<uint32_t, kCouleursMax + 1> TableMots(const ColourScale& scale) {
   for (int k = 1; k <= kCouleursMax; ++k) t[k] = Mot(scale.Niveau(k));
   return t;
 }
-
-// X depends on i only and Y on j only (bit for bit), as in the grids of an
-// analysis run: then a cell covers the columns of its i and the rows of its j.
-bool Separable(const Carte& c) {
-  const Grille& g = *c.g;
-  const float* x1 = g.Row(c.vx, 1) + 1;
-  for (int j = 2; j <= c.nj; ++j) {
-    if (std::memcmp(g.Row(c.vx, j) + 1, x1, sizeof(float) * c.ni) != 0) return false;
-  }
-  for (int j = 1; j <= c.nj; ++j) {
-    const float* row = g.Row(c.vy, j);
-    uint32_t first;
-    std::memcpy(&first, row + 1, sizeof first);
-    for (int i = 2; i <= c.ni; ++i) {
-      uint32_t w;
-      std::memcpy(&w, row + i, sizeof w);
-      if (w != first) return false;
-    }
-  }
-  return true;
-}
-
-struct Intervalle {
-  int lo = 0;
-  int hi = -1;
-};
 
 // For every pixel index 0..n-1, the highest cell index whose interval covers
 // it (the cell painted last there), 0 where no cell does. Cells are visited
@@ -264,6 +323,12 @@ void PeintParBoites(const Carte& c, const ColourScale& scale, Surface& plot) {
 
 }  // namespace
 
+double ReferenceDecibels(const PlotModel& m) {
+  Carte c;
+  if (!Decrit(m, c)) return 0.0;
+  return Reference(m, c);
+}
+
 void ColorierParBoites(PlotModel& m, const ColourScale& scale, Surface& plot, Surface* legend) {
   Carte c;
   if (Prepare(m, scale, plot, c)) PeintParBoites(c, scale, plot);
@@ -278,7 +343,7 @@ void Colorier(PlotModel& m, const ColourScale& scale, Surface& plot, Surface* le
     if (!plot.Pixels(pb) || pb.bits == nullptr || pb.width != s.pixelWidth ||
         pb.height != s.pixelHeight) {
       PeintParBoites(c, scale, plot);
-    } else if (Separable(c)) {
+    } else if (EstSeparable(c)) {
       PeintSeparable(c, s, pb, TableMots(scale));
     } else {
       PeintCellules(c, s, pb, TableMots(scale));

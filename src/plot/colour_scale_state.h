@@ -11,8 +11,6 @@
 // is (Rouge[k], Vert[k], Bleu[k]); element 0 is unused. NbCouleurs is the
 // number of levels in use, 0 until the dialog is accepted for the first time.
 // `valeurs` says how values map to the levels (linear unless chosen).
-inline constexpr int kCouleursMax = 200;
-
 struct ColourScale {
   std::array<int16_t, kCouleursMax + 1> Rouge{};
   std::array<int16_t, kCouleursMax + 1> Vert{};

@@ -1,7 +1,10 @@
 #include "plot/valeurs_niveaux.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/bruit_fond.h"
 #include "engine/number_format.h"
@@ -12,6 +15,57 @@ namespace {
 
 constexpr std::string_view kFormatValeur = "0.00E+00";
 constexpr std::string_view kFormatDecibels = "0.0";
+
+// Positive floats, +0 and +infinity are ordered as their bit patterns.
+constexpr uint32_t kBitsInfini = 0x7F800000u;
+
+float Flottant(uint32_t bits) {
+  return std::bit_cast<float>(bits);
+}
+
+// The smallest float v with NiveauDecibels(v) >= k, searched over the bit
+// patterns from a first guess (the value whose position on the scale is
+// k - 1/2), by steps doubling until they straddle it, then by halves; NaN
+// when even +infinity stays below level k.
+float Seuil(const CorrespondanceNiveaux& c, int k, float guess) {
+  auto atteint = [&](uint32_t bits) {
+    return NiveauDecibels(Flottant(bits), c.reference, c.dynamique, c.nb) >= k;
+  };
+  if (!atteint(kBitsInfini)) return std::numeric_limits<float>::quiet_NaN();
+  uint32_t sous = 0, sur = kBitsInfini;  // +0 is level 1, below every k >= 2
+  if (guess > 0.0f && guess < std::numeric_limits<float>::infinity()) {
+    const uint32_t g = std::bit_cast<uint32_t>(guess);
+    const bool descend = atteint(g);
+    (descend ? sur : sous) = g;
+    for (uint32_t pas = 1; sur - sous > pas; pas *= 2) {
+      const uint32_t essai = descend ? sur - pas : sous + pas;
+      if (atteint(essai)) {
+        sur = essai;
+        if (!descend) break;
+      } else {
+        sous = essai;
+        if (descend) break;
+      }
+    }
+  }
+  while (sur - sous > 1) {
+    const uint32_t milieu = sous + (sur - sous) / 2;
+    (atteint(milieu) ? sur : sous) = milieu;
+  }
+  return Flottant(sur);
+}
+
+void CalculeSeuils(CorrespondanceNiveaux& c) {
+  c.nbSeuils = 0;
+  if (!(c.reference > 0.0)) return;
+  const int top = std::clamp(c.nb, 1, kCouleursMax);
+  for (int k = 2; k <= top; ++k) {
+    const double db = (k - 1.5) * c.dynamique / (c.nb - 1) - c.dynamique;
+    const float s = Seuil(c, k, static_cast<float>(c.reference * std::pow(10.0, db / 10)));
+    if (std::isnan(s)) return;
+    c.seuils[c.nbSeuils++] = s;
+  }
+}
 
 }  // namespace
 
@@ -33,8 +87,10 @@ int NiveauDecibels(double value, double reference, double dynamique, int nb) {
 }
 
 int CorrespondanceNiveaux::Niveau(float mean) const {
-  if (decibels) return NiveauDecibels(mean, reference, dynamique, nb);
-  return NiveauCellule(mean, vmin, vmax, nb);
+  if (!decibels) return NiveauCellule(mean, vmin, vmax, nb);
+  if (!(mean > 0.0f)) return 1;
+  return 1 + static_cast<int>(std::upper_bound(seuils.begin(), seuils.begin() + nbSeuils, mean) -
+                              seuils.begin());
 }
 
 CorrespondanceNiveaux Correspondance(const ReglageValeurs& r, float vmin, float vmax,
@@ -46,6 +102,7 @@ CorrespondanceNiveaux Correspondance(const ReglageValeurs& r, float vmin, float 
   c.reference = reference;
   c.dynamique = DynamiqueValide(r);
   c.nb = nb;
+  if (c.decibels) CalculeSeuils(c);
   return c;
 }
 

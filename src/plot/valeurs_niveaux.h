@@ -18,6 +18,9 @@ inline constexpr std::array<std::string_view, 3> kEchellesValeurs = {"Linéaire"
                                                                      "Puissance / σ²"};
 inline constexpr double kDynamiqueDefaut = 60.0;
 
+// The colour scale's levels run from 1 to kCouleursMax.
+inline constexpr int kCouleursMax = 200;
+
 struct ReglageValeurs {
   EchelleValeurs echelle = EchelleValeurs::Lineaire;
   double dynamique = kDynamiqueDefaut;  // dB below the reference
@@ -37,12 +40,17 @@ bool EnVariance(const ReglageValeurs& r);
 int NiveauDecibels(double value, double reference, double dynamique, int nb);
 
 // The mapping of one paint, built once: reference is the largest value of
-// the painted region (dB mode only).
+// the painted region (dB mode only). In dB, seuils[k - 2] is the smallest
+// float whose NiveauDecibels is at least k (k = 2..nbSeuils + 1), found with
+// NiveauDecibels itself, so a cell's level is the count of thresholds at or
+// below its mean, plus 1: the same level, ties included, with no logarithm.
 struct CorrespondanceNiveaux {
   bool decibels = false;
   float vmin = 0.0f, vmax = 0.0f;
   double reference = 0.0, dynamique = kDynamiqueDefaut;
   int nb = 0;
+  std::array<float, kCouleursMax - 1> seuils{};
+  int nbSeuils = 0;
   int Niveau(float mean) const;
 };
 CorrespondanceNiveaux Correspondance(const ReglageValeurs& r, float vmin, float vmax,

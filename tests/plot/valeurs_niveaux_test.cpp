@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "grids.h"
@@ -42,6 +48,45 @@ TEST(NiveauDecibels, LevelsOfATableOfValues) {
   for (const Cas& c : cas) {
     EXPECT_EQ(NiveauDecibels(c.value, c.reference, c.dynamique, c.nb), c.level)
         << c.value << " / " << c.reference << " over " << c.dynamique << " dB, " << c.nb;
+  }
+}
+
+// The paint's table of thresholds gives every float the level NiveauDecibels
+// gives it: on both sides of each threshold, and on a sweep of the floats
+// over the whole range and beyond, for level counts, ranges and references
+// where levels fall on halves (ties) and where the range is cut at 200.
+TEST(CorrespondanceDecibels, ThresholdsGiveTheLevelsOfTheLogarithm) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Cas {
+    double reference, dynamique;
+    int nb;
+  };
+  const Cas cas[] = {{1, 60, 100}, {1e4, 80, 2},   {3.7e-9, 45.5, 17}, {2.5e20, 120, 200},
+                     {1, 60, 300}, {1e-30, 60, 7}, {1, 1e-3, 5},       {1, 60, 1},
+                     {0, 60, 100}, {inf, 60, 100}};
+  for (const Cas& c : cas) {
+    const CorrespondanceNiveaux map =
+        Correspondance({EchelleValeurs::Decibels, c.dynamique, 0}, 0, 0, c.reference, c.nb);
+    auto attendu = [&](float v) { return NiveauDecibels(v, c.reference, c.dynamique, c.nb); };
+    const std::string ou = std::to_string(c.reference) + ", " + std::to_string(c.nb);
+    for (int k = 0; k < map.nbSeuils; ++k) {
+      const float s = map.seuils[k];
+      EXPECT_EQ(map.Niveau(s), attendu(s)) << ou << " at threshold " << k;
+      EXPECT_EQ(attendu(s), k + 2) << ou;
+      const float avant = std::nextafter(s, 0.0f);
+      EXPECT_EQ(map.Niveau(avant), attendu(avant)) << ou << " below threshold " << k;
+    }
+    const double debut = std::max(c.reference * 1e-12, 1e-38),
+                 fin = std::min(c.reference * 1e3, 3e38);
+    for (uint32_t bits = std::bit_cast<uint32_t>(static_cast<float>(debut));
+         std::bit_cast<float>(bits) < fin; bits += 10007) {
+      const float v = std::bit_cast<float>(bits);
+      ASSERT_EQ(map.Niveau(v), attendu(v)) << ou << " at " << v;
+    }
+    for (float v : {0.0f, -0.0f, -1.0f, inf, -inf, std::numeric_limits<float>::quiet_NaN(),
+                    std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max()}) {
+      EXPECT_EQ(map.Niveau(v), attendu(v)) << ou << " at " << v;
+    }
   }
 }
 
@@ -122,6 +167,78 @@ TEST(ReferenceDecibels, LargestValueInsideTheVisibleWindow) {
   EXPECT_FLOAT_EQ(ReferenceDecibels(m), 0.1f);
   m.VarCouleur = 0;
   EXPECT_EQ(ReferenceDecibels(m), 0.0);
+}
+
+// The largest value at the visible nodes, scanned node by node (j outer, i
+// inner) as the definition says: the first visible value, raised by every
+// later one above it.
+double PlusGrandParNoeud(const PlotModel& m) {
+  const Grille& g = m.Grille;
+  bool trouve = false;
+  float plus = 0;
+  for (int j = 1; j <= m.NJ; ++j) {
+    for (int i = 1; i <= m.NI; ++i) {
+      const float x = g(1, i, j), y = g(2, i, j), v = g(3, i, j);
+      if (m.XMin <= x && x <= m.XMax && m.YMin <= y && y <= m.YMax && (!trouve || v > plus)) {
+        plus = v;
+        trouve = true;
+      }
+    }
+  }
+  return trouve ? plus : m.MaxDe(3);
+}
+
+// Zoomed windows on grids whose nodes lie on a lattice (the read of the
+// visible rows and columns only) and on grids whose do not, long enough for
+// the vector lanes and their tails: the same node as the node-by-node scan,
+// NaN values passed over unless the first visible node holds one.
+TEST(ReferenceDecibels, SameNodeOnLatticesAndOtherGrids) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Cas {
+    const char* nom;
+    bool lattice;
+    float xmin, xmax, ymin, ymax;
+    std::vector<std::array<int, 2>> nans;  // nodes holding NaN
+  };
+  const Cas cas[] = {
+      {"middle", true, 7, 61, 2, 4, {}},
+      {"one column", true, 30, 30, 1, 5, {}},
+      {"tail of the lanes", true, 1, 13, 3, 3, {}},
+      {"NaNs passed over", true, 3, 50, 1, 5, {{{10, 2}}, {{6, 1}}}},
+      {"NaN first", true, 3, 50, 1, 5, {{{4, 1}}}},
+      {"nothing shown", true, 80, 90, 1, 5, {}},
+      {"off the lattice", false, 7, 61, 2, 4, {}},
+      {"off the lattice, NaN first", false, 3, 50, 1, 5, {{{4, 1}}}},
+  };
+  for (const Cas& c : cas) {
+    const int ni = 70, nj = 5;
+    Grille g(3, ni, nj);
+    for (int j = 1; j <= nj; ++j) {
+      for (int i = 1; i <= ni; ++i) {
+        // Columns not in order, so the visible ones make several runs.
+        g(1, i, j) = static_cast<float>(i % 2 == 0 ? i : ni + 1 - i);
+        g(2, i, j) = static_cast<float>(j);
+        g(3, i, j) = static_cast<float>(std::fmod(i * 37.0 + j * 101.0, 97.0));
+      }
+    }
+    if (!c.lattice) g(2, ni, nj) = 2.5f;
+    for (const auto& n : c.nans) g(3, n[0], n[1]) = nan;
+    PlotModel m;
+    m.Grille = g;
+    Initialise(m);
+    m.VarCouleur = 3;
+    m.XMin = c.xmin;
+    m.XMax = c.xmax;
+    m.YMin = c.ymin;
+    m.YMax = c.ymax;
+    const double attendu = PlusGrandParNoeud(m);
+    const double obtenu = ReferenceDecibels(m);
+    if (std::isnan(attendu)) {
+      EXPECT_TRUE(std::isnan(obtenu)) << c.nom;
+    } else {
+      EXPECT_EQ(obtenu, attendu) << c.nom;
+    }
+  }
 }
 
 TEST(ColorierDecibels, CellsTakeTheirLevelRelativeToThePaintedRegion) {
