@@ -85,8 +85,8 @@ TEST_F(Composition, ACopyOfTheViewKeepsTheMouseModeAndTheMovedLegend) {
   struct Cas {
     const char* nom;
     bool copie;
-    int modeZoom;    // after composing
-    bool deplacee;   // the legend where the user left it
+    int modeZoom;   // after composing
+    bool deplacee;  // the legend where the user left it
   };
   const Cas cases[] = {{"copy of the view", true, 1, true}, {"redraw", false, 0, false}};
   for (const Cas& c : cases) {
@@ -120,8 +120,8 @@ TEST_F(Composition, NetworksAreTracedOverTheColourMapOnlyWhenAsked) {
   Compose(ContenuImage{.echelle = scale, .courbes = curves, .legende = false});
   EXPECT_EQ(image.image(), seul);
 
-  Compose(ContenuImage{
-      .echelle = scale, .courbes = curves, .legende = false, .reseauxSurCarte = true});
+  Compose(
+      ContenuImage{.echelle = scale, .courbes = curves, .legende = false, .reseauxSurCarte = true});
   const QImage avec = image.image();
   int rouges = 0;  // network 1 is red; the scale has no pure red
   for (int y = 0; y < kHauteur; ++y) {
