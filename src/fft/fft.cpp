@@ -25,7 +25,8 @@ void Exige(bool condition, const char* what) {
 void VerifieSpans(const FftPlan& plan, std::span<const Complexe> data,
                   std::span<const float> scratch) {
   Exige(data.size() > static_cast<size_t>(plan.N()), "FFT: data shorter than n + 1");
-  Exige(scratch.size() >= plan.TailleBrouillon(), "FFT: scratch shorter than 2n");
+  Exige(scratch.size() >= plan.TailleBrouillon(),
+        "FFT: scratch shorter than the plan's TailleBrouillon()");
 }
 
 // Runs the pass for the factor p (in == out only for the radix 2 to 5
@@ -100,6 +101,11 @@ void Transform(const FftPlan& plan, std::span<Complexe> data, std::span<float> s
 
 }  // namespace
 
+size_t FftPlan::TailleBrouillon() const {
+  const size_t n = static_cast<size_t>(n_);
+  return ParPuissanceDeDeux(n_) && fft_detail::HasPow2Avx2Path(n_) ? 4 * n + 16 : 2 * n;
+}
+
 FftPlan FftInit(int32_t n) {
   Exige(n >= 1 && n <= kFftLongueurMax, "FftInit: length out of 1..kFftLongueurMax");
   FftPlan plan;
@@ -160,9 +166,10 @@ void FftBackwardCreux(const FftPlan& plan, int32_t nonzero, std::span<Complexe> 
   float* x = &data[1].Re;
   float* dst = &out[1].Re;
   if (ParPuissanceDeDeux(n)) {
-    // The passes read whole blocks of four values: the zeros up to the next
-    // block are written out.
-    const int32_t lv = std::min(n, (nonzero + 3) / 4 * 4);
+    // The passes read whole blocks of eight values (four in the four-lane
+    // passes), at least one: the zeros up to the end of the block are
+    // written out.
+    const int32_t lv = std::min(n, std::max(8, (nonzero + 7) / 8 * 8));
     std::fill(data.begin() + nonzero + 1, data.begin() + lv + 1, Complexe{});
     fft_detail::TransformPow2<false>(n, static_cast<int32_t>(plan.Facteurs().size()),
                                      plan.Facteurs().data(), x, scratch.data(),

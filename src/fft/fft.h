@@ -33,8 +33,10 @@ class FftPlan {
   // floats (none for n = 1). For p > 5 the f = 0 pair of each j holds the
   // root (cos, sin)(2πj/p) that the odd pass needs.
   const std::vector<float>& Twiddles() const { return twiddles_; }
-  // The floats of scratch space that a transform needs: 2n.
-  size_t TailleBrouillon() const { return 2 * static_cast<size_t>(n_); }
+  // The floats of scratch space that a transform needs: 2n, or 4n + 16 on
+  // the lengths whose passes run on eight lanes (two areas of 2n floats
+  // aligned on cache lines).
+  size_t TailleBrouillon() const;
 
  private:
   friend FftPlan FftInit(int32_t n);

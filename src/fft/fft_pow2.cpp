@@ -289,9 +289,28 @@ bool HasPow2Path() {
   return true;
 }
 
+bool HasPow2Avx2Path(int32_t n) {
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2 && n > 4096;
+#else
+  return false;
+#endif
+}
+
 template <bool kForward>
 void TransformPow2(int32_t n, int32_t nf, const int32_t* factors, float* x, float* ch,
                    const float* wa, int64_t lv, float* dst, int64_t m) {
+  if (HasPow2Avx2Path(n)) {
+    TransformPow2Avx2<kForward>(n, nf, factors, x, ch, wa, lv, dst, m);
+  } else {
+    TransformPow2Sse2<kForward>(n, nf, factors, x, ch, wa, lv, dst, m);
+  }
+}
+
+template <bool kForward>
+void TransformPow2Sse2(int32_t n, int32_t nf, const int32_t* factors, float* x, float* ch,
+                       const float* wa, int64_t lv, float* dst, int64_t m) {
   // Up to 4096 points the first two factors run as one pass, and so do the
   // last two when at least two factors follow the first pass. On longer
   // lengths the sixteen input or output streams of such a pass fall into the
@@ -371,9 +390,17 @@ bool HasPow2Path() {
   return false;
 }
 
+bool HasPow2Avx2Path(int32_t) {
+  return false;
+}
+
 template <bool kForward>
 void TransformPow2(int32_t, int32_t, const int32_t*, float*, float*, const float*, int64_t, float*,
                    int64_t) {}
+
+template <bool kForward>
+void TransformPow2Sse2(int32_t, int32_t, const int32_t*, float*, float*, const float*, int64_t,
+                       float*, int64_t) {}
 
 #endif
 
@@ -381,5 +408,9 @@ template void TransformPow2<true>(int32_t, int32_t, const int32_t*, float*, floa
                                   int64_t, float*, int64_t);
 template void TransformPow2<false>(int32_t, int32_t, const int32_t*, float*, float*, const float*,
                                    int64_t, float*, int64_t);
+template void TransformPow2Sse2<true>(int32_t, int32_t, const int32_t*, float*, float*,
+                                      const float*, int64_t, float*, int64_t);
+template void TransformPow2Sse2<false>(int32_t, int32_t, const int32_t*, float*, float*,
+                                       const float*, int64_t, float*, int64_t);
 
 }  // namespace fft_detail

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <complex>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "fft/fft_factors.h"
+#include "fft/fft_pow2.h"
 
 namespace {
 
@@ -362,6 +364,55 @@ TEST(FftBackwardCreuxTest, SameBitsAsTheFullTransformOfPaddedData) {
             }
             data.ExpectSentinelsIntact();
             apart.ExpectSentinelsIntact();
+          }
+        }
+      }
+    }
+  }
+}
+
+// Where the processor has AVX2, the eight-lane passes of the long powers of
+// two give the bits of the four-lane ones: both directions, with and without
+// a leading 2, nonzero prefixes from one block to the whole length (so that
+// every pass sees zeros or values), the result in place or apart, whole or
+// cut short inside a block of eight.
+TEST(FftPow2PathsTest, EightLanePassesGiveTheBitsOfTheFourLaneOnes) {
+  if (!fft_detail::HasPow2Avx2Path(8192)) GTEST_SKIP() << "no AVX2 on this processor";
+  for (const int32_t n : {8192, 16384, 65536, 131072}) {
+    const FftPlan plan = FftInit(n);
+    const int32_t nf = static_cast<int32_t>(plan.Facteurs().size());
+    for (const int64_t lv :
+         {int64_t{8}, int64_t{16}, int64_t{24}, int64_t{1032}, int64_t{n / 4 + 8}, int64_t{n}}) {
+      std::mt19937 gen(static_cast<uint32_t>(n + lv));
+      std::uniform_real_distribution<float> dist(-1.0f, 1.0f);
+      std::vector<float> input(2 * static_cast<size_t>(n), 0.0f);
+      for (int64_t k = 0; k < 2 * lv; ++k) input[static_cast<size_t>(k)] = dist(gen);
+      input[3] = -0.0f;
+      for (const bool forward : {true, false}) {
+        for (const int64_t m : {int64_t{n}, int64_t{n - 3}}) {
+          for (const bool apart : {false, true}) {
+            std::vector<float> results[2];
+            for (int path = 0; path < 2; ++path) {
+              std::vector<float> x = input;
+              std::vector<float> scratch(plan.TailleBrouillon(), kSentinel);
+              std::vector<float> out(2 * static_cast<size_t>(n) + 2, kSentinel);
+              float* dst = apart ? out.data() : x.data();
+              const auto transform = path == 0 ? (forward ? fft_detail::TransformPow2Sse2<true>
+                                                          : fft_detail::TransformPow2Sse2<false>)
+                                               : (forward ? fft_detail::TransformPow2Avx2<true>
+                                                          : fft_detail::TransformPow2Avx2<false>);
+              transform(n, nf, plan.Facteurs().data(), x.data(), scratch.data(),
+                        plan.Twiddles().data(), lv, dst, m);
+              results[path].assign(dst, dst + 2 * m);
+              if (apart) {
+                EXPECT_EQ(out[2 * static_cast<size_t>(m)], kSentinel) << "wrote past m";
+              }
+            }
+            for (size_t k = 0; k < results[0].size(); ++k) {
+              ASSERT_EQ(std::bit_cast<uint32_t>(results[1][k]),
+                        std::bit_cast<uint32_t>(results[0][k]))
+                  << n << " lv " << lv << " forward " << forward << " m " << m << " float " << k;
+            }
           }
         }
       }
