@@ -1,19 +1,29 @@
 // The wavelet transform and the whole analysis run on 65535 samples (padded
 // to 65536), 44 Morlet scales, against the FFTs they contain measured alone
-// in the same run: one forward and 44 backward transforms of 65536 points.
-// Outputs and working copies are allocated outside the timed loops, except
-// where an allocation is part of what is measured (the run's grid).
+// in the same run (one forward and 44 backward transforms of 65536 points),
+// and the transform against a peer built on FFTW 3 (single precision,
+// FFTW_MEASURE): the daughters computed once for the scale set, then per
+// run the mean removal, one forward transform, and per scale the product
+// over the daughter's nonzero band, one backward transform into a work area
+// and the copy of its first n values into the scale's output row (on this
+// kind of machine faster than FFTW's transform straight into the row, or in
+// place, which would have the product's zeros written again). Outputs, working copies and FFTW
+// plans are made outside the timed loops, except where an allocation is part of what is measured
+// (the run's grid).
 //
-// At the end the ratios are printed: transform / FFTs (target <= 1.3) and
-// run / (1.3 x FFTs) (target <= 1.6). --threads N (default 1) shares the
-// scales of the run, and of a column-by-column transform, out among N
-// threads; the FFTs alone stay on one.
+// At the end the ratios are printed: transform / FFTs (target <= 1.3),
+// transform / FFTW peer (target <= 1.1) and run / (1.3 x FFTs) (target
+// <= 1.6). --threads N (default 1) shares the scales of the run, and of a
+// column-by-column transform, out among N threads; the FFTs alone and the
+// peer stay on one.
 #include <benchmark/benchmark.h>
+#include <fftw3.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -109,6 +119,95 @@ void BmWaveletFils(benchmark::State& state) {
   if (!messages.empty()) state.SkipWithError("the transform reported a failure");
 }
 
+// The FFTW peer's buffers and plans, made once.
+class PairFftw {
+ public:
+  explicit PairFftw(const EntreeWavelet& in) : in_(in) {
+    spectre_ = Alloue(kNpad);
+    produit_ = Alloue(kNpad);
+    travail_ = Alloue(kNpad);
+    sortie_ = Alloue(size_t{kN} * kJ);
+    avant_ = fftwf_plan_dft_1d(kNpad, spectre_, spectre_, FFTW_FORWARD, FFTW_MEASURE);
+    arriere_ = fftwf_plan_dft_1d(kNpad, produit_, travail_, FFTW_BACKWARD, FFTW_MEASURE);
+    std::fill(&produit_[0][0], &produit_[0][0] + 2 * kNpad, 0.0f);
+    // Morlet daughters (k0 = 6) on the positive wavenumbers, the 1/npad of
+    // the inverse transform folded in, each cut where it rounds to 0.
+    const double pi = 3.141592653589793;
+    for (int32_t j = 1; j <= kJ; ++j) {
+      const double s = in.s0 * std::pow(2.0, (j - 1) * static_cast<double>(in.dj));
+      const double norm = std::pow(pi, -0.25) * std::sqrt(2 * pi * s / in.dt) / kNpad;
+      std::vector<float> d;
+      for (int32_t k = 0; k <= kNpad / 2; ++k) {
+        const double x = s * 2 * pi * k / (kNpad * static_cast<double>(in.dt));
+        const float v = static_cast<float>(norm * std::exp(-(x - 6) * (x - 6) / 2));
+        if (v == 0.0f && x > 6) break;
+        d.push_back(v);
+      }
+      filles_.push_back(std::move(d));
+    }
+  }
+  ~PairFftw() {
+    fftwf_destroy_plan(avant_);
+    fftwf_destroy_plan(arriere_);
+    fftwf_free(spectre_);
+    fftwf_free(produit_);
+    fftwf_free(travail_);
+    fftwf_free(sortie_);
+  }
+  PairFftw(const PairFftw&) = delete;
+  PairFftw& operator=(const PairFftw&) = delete;
+
+  void Transforme() {
+    float somme = 0.0f;
+    for (int32_t i = 1; i <= in_.n; ++i) somme += in_.y[i];
+    const float moyenne = somme / static_cast<float>(in_.n);
+    for (int32_t i = 0; i < in_.n; ++i) {
+      spectre_[i][0] = in_.y[i + 1] - moyenne;
+      spectre_[i][1] = 0.0f;
+    }
+    std::fill(&spectre_[in_.n][0], &spectre_[0][0] + 2 * kNpad, 0.0f);
+    fftwf_execute(avant_);
+    // produit_ is 0 past the band of the previous scale: only the elements
+    // between this band's end and that one are cleared.
+    size_t sale = 0;
+    for (int32_t j = 0; j < kJ; ++j) {
+      const std::vector<float>& d = filles_[static_cast<size_t>(j)];
+      for (size_t k = 0; k < d.size(); ++k) {
+        produit_[k][0] = spectre_[k][0] * d[k];
+        produit_[k][1] = spectre_[k][1] * d[k];
+      }
+      if (sale > d.size()) std::fill(&produit_[d.size()][0], &produit_[sale][0], 0.0f);
+      sale = d.size();
+      fftwf_execute(arriere_);
+      std::memcpy(sortie_ + size_t{kN} * j, travail_, sizeof(fftwf_complex) * kN);
+    }
+  }
+  const fftwf_complex* Sortie() const { return sortie_; }
+
+ private:
+  static fftwf_complex* Alloue(size_t n) {
+    return static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * n));
+  }
+  EntreeWavelet in_;
+  fftwf_complex* spectre_;
+  fftwf_complex* produit_;
+  fftwf_complex* travail_;
+  fftwf_complex* sortie_;
+  fftwf_plan avant_;
+  fftwf_plan arriere_;
+  std::vector<std::vector<float>> filles_;
+};
+
+void BmPairFftw(benchmark::State& state) {
+  const std::vector<float> y = Chirp();
+  PairFftw pair(Entree(y));
+  for (auto _ : state) {
+    pair.Transforme();
+    benchmark::DoNotOptimize(pair.Sortie());
+    benchmark::ClobberMemory();
+  }
+}
+
 EntreesAnalyse EntreesRun(const std::vector<float>& y) {
   EntreesAnalyse in;  // default texts, Morlet
   in.Signal = y;
@@ -155,17 +254,20 @@ int main(int argc, char** argv) {
   }
   argc = static_cast<int>(args.size());
   argv = args.data();
-  benchmark::RegisterBenchmark("ffts_1_forward_44_backward", BmFfts)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("wavelet_morlet_44", BmWavelet)->Unit(benchmark::kMillisecond);
   const std::string fils = "_threads_" + std::to_string(gThreads);
-  benchmark::RegisterBenchmark(("wavelet_columns" + fils).c_str(), BmWaveletFils)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark(("analyse_new_grid" + fils).c_str(), BmAnalyseNouvelle)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark(("analyse_reused_grid" + fils).c_str(), BmAnalyseReprise)
-      ->Unit(benchmark::kMillisecond);
+  for (auto* b : {
+           benchmark::RegisterBenchmark("ffts_1_forward_44_backward", BmFfts),
+           benchmark::RegisterBenchmark("fftw_peer_morlet_44", BmPairFftw),
+           benchmark::RegisterBenchmark("wavelet_morlet_44", BmWavelet),
+           benchmark::RegisterBenchmark(("wavelet_columns" + fils).c_str(), BmWaveletFils),
+           benchmark::RegisterBenchmark(("analyse_new_grid" + fils).c_str(), BmAnalyseNouvelle),
+           benchmark::RegisterBenchmark(("analyse_reused_grid" + fils).c_str(), BmAnalyseReprise),
+       }) {
+    b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", MinimumDesRuns);
+  }
   std::map<std::string, double> t;
-  if (!MesureTout(argc, argv, t)) return 1;
+  std::map<std::string, double> minimum;
+  if (!MesureTout(argc, argv, t, &minimum)) return 1;
   auto it = t.find("ffts_1_forward_44_backward");
   if (it == t.end()) return 0;
   const double ffts = it->second;
@@ -173,6 +275,14 @@ int main(int argc, char** argv) {
     if (t.count(name)) {
       std::printf("%-30s / ffts        = %.3f (target <= 1.3)\n", name.c_str(), t.at(name) / ffts);
     }
+  }
+  if (t.count("fftw_peer_morlet_44") && t.count("wavelet_morlet_44")) {
+    std::printf("%-30s / fftw peer   = %.3f (target <= 1.1)\n", "wavelet_morlet_44",
+                t.at("wavelet_morlet_44") / t.at("fftw_peer_morlet_44"));
+  }
+  if (minimum.count("fftw_peer_morlet_44") && minimum.count("wavelet_morlet_44")) {
+    std::printf("%-30s / fftw peer   = %.3f (least of the repetitions)\n", "wavelet_morlet_44",
+                minimum.at("wavelet_morlet_44") / minimum.at("fftw_peer_morlet_44"));
   }
   for (const std::string& name : {"analyse_new_grid" + fils, "analyse_reused_grid" + fils}) {
     if (t.count(name)) {
