@@ -2,20 +2,25 @@
 // to 65536), 44 Morlet scales, against the FFTs they contain measured alone
 // in the same run (one forward and 44 backward transforms of 65536 points),
 // and the transform against a peer built on FFTW 3 (single precision,
-// FFTW_MEASURE): the daughters computed once for the scale set, then per
-// run the mean removal, one forward transform, and per scale the product
-// over the daughter's nonzero band, one backward transform into a work area
-// and the copy of its first n values into the scale's output row (on this
-// kind of machine faster than FFTW's transform straight into the row, or in
-// place, which would have the product's zeros written again). Outputs, working copies and FFTW
-// plans are made outside the timed loops, except where an allocation is part of what is measured
-// (the run's grid).
+// FFTW_MEASURE). The peer computes the daughters once for the scale set;
+// each of its runs removes the mean, makes one forward transform, and per
+// scale the product over the daughter's nonzero band, one backward
+// transform into a work area and the copy of its first n values into the
+// scale's output row (on this kind of machine faster than FFTW's transform
+// straight into the row, or in place, which would have the product's zeros
+// written again). The transform, called again on the same scale set, takes
+// again the daughters it kept, as the peer does; it is also measured with
+// its daughters evaluated at every call. Both write the same 44 rows of
+// 65535 complex values; the transform also leaves the normalised spectrum,
+// its range, the scales, periods and cone of influence. Outputs, working
+// copies and FFTW plans are made outside the timed loops, except where an
+// allocation is part of what is measured (the run's grid).
 //
 // At the end the ratios are printed: transform / FFTs (target <= 1.3),
-// transform / FFTW peer (target <= 1.1) and run / (1.3 x FFTs) (target
-// <= 1.6). --threads N (default 1) shares the scales of the run, and of a
-// column-by-column transform, out among N threads; the FFTs alone and the
-// peer stay on one.
+// transform / FFTW peer (target <= 1.1; medians, and the least of the
+// repetitions) and run / (1.3 x FFTs) (target <= 1.6). --threads N
+// (default 1) shares the scales of the run, and of a column-by-column
+// transform, out among N threads; the FFTs alone and the peer stay on one.
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -91,6 +96,28 @@ void BmWavelet(benchmark::State& state) {
     int32_t mother = 0;
     float param = 6.0f;
     WAVELET(in, mother, param, wave, scale, period, coi, spectre, messages);
+    benchmark::DoNotOptimize(&wave(1, 1));
+    benchmark::ClobberMemory();
+  }
+  if (!messages.empty()) state.SkipWithError("the transform reported a failure");
+}
+
+// The same transform with the daughters evaluated at every call: the calls
+// alternate between two scale sets (smallest scales one Single step apart),
+// so that none takes again the daughters kept by the previous one.
+void BmWaveletFillesNeuves(benchmark::State& state) {
+  const std::vector<float> y = Chirp();
+  EntreeWavelet in[2] = {Entree(y), Entree(y)};
+  in[1].s0 = std::nextafter(in[0].s0, 1.0f);
+  TableauOndelette wave(kN, kJ);
+  std::vector<float> scale(kJ + 1), period(kJ + 1), coi(kN + 1);
+  SpectreWavelet spectre;
+  std::vector<MessageMoteur> messages;
+  int appel = 0;
+  for (auto _ : state) {
+    int32_t mother = 0;
+    float param = 6.0f;
+    WAVELET(in[appel++ % 2], mother, param, wave, scale, period, coi, spectre, messages);
     benchmark::DoNotOptimize(&wave(1, 1));
     benchmark::ClobberMemory();
   }
@@ -259,6 +286,8 @@ int main(int argc, char** argv) {
            benchmark::RegisterBenchmark("ffts_1_forward_44_backward", BmFfts),
            benchmark::RegisterBenchmark("fftw_peer_morlet_44", BmPairFftw),
            benchmark::RegisterBenchmark("wavelet_morlet_44", BmWavelet),
+           benchmark::RegisterBenchmark("wavelet_morlet_44_daughters_evaluated",
+                                        BmWaveletFillesNeuves),
            benchmark::RegisterBenchmark(("wavelet_columns" + fils).c_str(), BmWaveletFils),
            benchmark::RegisterBenchmark(("analyse_new_grid" + fils).c_str(), BmAnalyseNouvelle),
            benchmark::RegisterBenchmark(("analyse_reused_grid" + fils).c_str(), BmAnalyseReprise),
@@ -276,13 +305,15 @@ int main(int argc, char** argv) {
       std::printf("%-30s / ffts        = %.3f (target <= 1.3)\n", name.c_str(), t.at(name) / ffts);
     }
   }
-  if (t.count("fftw_peer_morlet_44") && t.count("wavelet_morlet_44")) {
-    std::printf("%-30s / fftw peer   = %.3f (target <= 1.1)\n", "wavelet_morlet_44",
-                t.at("wavelet_morlet_44") / t.at("fftw_peer_morlet_44"));
-  }
-  if (minimum.count("fftw_peer_morlet_44") && minimum.count("wavelet_morlet_44")) {
-    std::printf("%-30s / fftw peer   = %.3f (least of the repetitions)\n", "wavelet_morlet_44",
-                minimum.at("wavelet_morlet_44") / minimum.at("fftw_peer_morlet_44"));
+  for (const char* name : {"wavelet_morlet_44", "wavelet_morlet_44_daughters_evaluated"}) {
+    if (t.count("fftw_peer_morlet_44") && t.count(name)) {
+      std::printf("%-38s / fftw peer = %.3f median, target <= 1.1", name,
+                  t.at(name) / t.at("fftw_peer_morlet_44"));
+      if (minimum.count("fftw_peer_morlet_44") && minimum.count(name)) {
+        std::printf("; %.3f least", minimum.at(name) / minimum.at("fftw_peer_morlet_44"));
+      }
+      std::printf("\n");
+    }
   }
   for (const std::string& name : {"analyse_new_grid" + fils, "analyse_reused_grid" + fils}) {
     if (t.count(name)) {

@@ -53,6 +53,48 @@ void Produit(std::span<Complexe> daughter, std::span<const Complexe> spectre, in
   if (infini) throw RunError(RunErrorKind::Overflow, "Overflow");
 }
 
+// The same with the daughter's values apart: daughter(k) = fille[k - 1]
+// times spectre(k), for k = 1..last.
+void ProduitGarde(std::span<Complexe> daughter, std::span<const float> fille,
+                  std::span<const Complexe> spectre, int32_t last) {
+  float* d = &daughter[0].Re;
+  const float* s = &spectre[0].Re;
+  uint32_t infini = 0;
+  for (int32_t k = 1; k <= last; ++k) {
+    const float v = fille[static_cast<size_t>(k - 1)];
+    float re = v * s[2 * k];
+    float im = v * s[2 * k + 1];
+    d[2 * k] = re;
+    d[2 * k + 1] = im;
+    uint32_t bre, bim;
+    std::memcpy(&bre, &re, sizeof bre);
+    std::memcpy(&bim, &im, sizeof bim);
+    infini |= static_cast<uint32_t>((bre & 0x7f800000u) == 0x7f800000u) |
+              static_cast<uint32_t>((bim & 0x7f800000u) == 0x7f800000u);
+  }
+  if (infini) throw RunError(RunErrorKind::Overflow, "Overflow");
+}
+
+// The daughters kept for a scale set take at most this many floats in all:
+// a scale is kept when its values fit its share.
+constexpr size_t kFloatsGardes = size_t{1} << 22;
+
+template <typename T>
+bool MemesBits(T a, T b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The kept daughters of this scale set, the previous set's dropped if it
+// was another one.
+void PrepareFilles(FillesWavelet& filles, const EntreeWavelet& in, int32_t mother, float param) {
+  if (filles.npad != in.npad || !MemesBits(filles.dt, in.dt) || filles.mother != mother ||
+      !MemesBits(filles.param, param) || !MemesBits(filles.s0, in.s0) ||
+      !MemesBits(filles.dj, in.dj) || filles.jtot != in.jtot) {
+    filles = FillesWavelet{in.npad, in.dt, mother, param, in.s0, in.dj, in.jtot, {}};
+    filles.echelles.resize(static_cast<size_t>(std::max(in.jtot, 0)));
+  }
+}
+
 // Where the coefficients of scale j go (positions 1..n of a span of at
 // least n + 1 elements), or an empty span for the thread's own buffer.
 using DestinationColonne = std::function<std::span<Complexe>(int32_t j)>;
@@ -67,19 +109,42 @@ struct Part {
 };
 
 // Scales premier, premier + pas, ... up to jtot, in order; stops at the
-// first failure.
+// first failure. Each scale's daughter is taken from `filles` (scale j at
+// j - 1), or evaluated and kept there.
 void Echelles(const EntreeWavelet& in, const FftPlan& plan, int32_t mother,
-              std::span<const float> kw, std::span<const Complexe> S, int32_t premier, int32_t pas,
-              Part& part, std::span<float> scale, std::span<float> period,
-              const DestinationColonne& destination, const RecepteurColonne& recepteur) {
+              std::span<const float> kw, std::span<const Complexe> S, std::span<FilleGardee> filles,
+              int32_t premier, int32_t pas, Part& part, std::span<float> scale,
+              std::span<float> period, const DestinationColonne& destination,
+              const RecepteurColonne& recepteur) {
   for (int32_t j = premier; j <= in.jtot; j += pas) {
     try {
       VerifiePosition(static_cast<size_t>(j), scale.size());
       scale[j] = VersSingle(EchelleOndelette(in.s0, in.dj, j));
       VerifiePosition(static_cast<size_t>(j), period.size());
-      const int32_t last = DaughterWaveletEtendue(in.npad, in.dt, mother, part.param, scale[j], kw,
-                                                  period[j], part.cf, part.daughter);
-      Produit(part.daughter, S, last);
+      FilleGardee& gardee = filles[static_cast<size_t>(j - 1)];
+      int32_t last;
+      if (gardee.presente) {
+        last = gardee.last;
+        period[j] = gardee.period;
+        part.cf = gardee.cf;
+        part.param = gardee.param;
+        ProduitGarde(part.daughter, gardee.valeurs, S, last);
+      } else {
+        last = DaughterWaveletEtendue(in.npad, in.dt, mother, part.param, scale[j], kw, period[j],
+                                      part.cf, part.daughter);
+        if (static_cast<size_t>(last) <= kFloatsGardes / static_cast<size_t>(in.jtot)) {
+          gardee.valeurs.resize(static_cast<size_t>(last));
+          for (int32_t k = 1; k <= last; ++k) {
+            gardee.valeurs[static_cast<size_t>(k - 1)] = part.daughter[static_cast<size_t>(k)].Re;
+          }
+          gardee.last = last;
+          gardee.period = period[j];
+          gardee.cf = part.cf;
+          gardee.param = part.param;
+          gardee.presente = true;
+        }
+        Produit(part.daughter, S, last);
+      }
       std::span<Complexe> sortie = destination ? destination(j) : std::span<Complexe>();
       if (sortie.empty()) sortie = part.daughter;
       FftBackwardCreux(plan, last, part.daughter, part.brouillon, sortie, in.n);
@@ -146,14 +211,17 @@ int32_t Transforme(const EntreeWavelet& in, int32_t& mother, float& param,
     part.daughter.assign(taille, Complexe{});
     part.param = param;
   }
+  PrepareFilles(spectre.filles, in, mother, param);
+  const std::span<FilleGardee> filles = spectre.filles.echelles;
   if (nparts == 1) {
-    Echelles(in, *plan, mother, kw, S, 1, 1, parts[0], scale, period, destination, recepteur);
+    Echelles(in, *plan, mother, kw, S, filles, 1, 1, parts[0], scale, period, destination,
+             recepteur);
   } else {
     std::vector<std::thread> fils;
     for (int32_t t = 0; t < nparts; ++t) {
       fils.emplace_back(Echelles, std::cref(in), std::cref(*plan), mother,
-                        std::span<const float>(kw), std::span<const Complexe>(S), t + 1, nparts,
-                        std::ref(parts[t]), scale, period, std::cref(destination),
+                        std::span<const float>(kw), std::span<const Complexe>(S), filles, t + 1,
+                        nparts, std::ref(parts[t]), scale, period, std::cref(destination),
                         std::cref(recepteur));
     }
     for (std::thread& f : fils) f.join();

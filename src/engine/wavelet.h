@@ -17,15 +17,43 @@
 // Working capacity of the transform, in points of the padded signal.
 inline constexpr int32_t kCapaciteWavelet = 120000;
 
+// One scale's daughter as a transform evaluated it: its values at
+// positions 1..last (every mother's daughter is real), and what the
+// evaluation wrote besides.
+struct FilleGardee {
+  bool presente = false;
+  int32_t last = 0;
+  std::vector<float> valeurs;  // the value at position k in valeurs[k - 1]
+  float period = 0.0f;
+  float cf = 0.0f;
+  float param = 0.0f;  // the parameter as written back
+};
+
+// The daughters of the last scale set, kept as the plan is: a transform
+// with the same padded length, interval, wavelet, parameter, smallest scale,
+// step and number of scales takes them again instead of evaluating them (the same values,
+// bit for bit). A scale whose evaluation failed is not kept.
+struct FillesWavelet {
+  int32_t npad = 0;
+  float dt = 0.0f;
+  int32_t mother = -1;
+  float param = 0.0f;
+  float s0 = 0.0f;
+  float dj = 0.0f;
+  int32_t jtot = 0;
+  std::vector<FilleGardee> echelles;  // scale j in echelles[j - 1]
+};
+
 // The normalised spectrum of the padded signal that a transform leaves
 // behind: Spectre[1..npad] (sized 1..kCapaciteWavelet, the rest 0) and the
-// range of its modulus; and the FFT plan of that length, which the next
-// transform of the same length takes again.
+// range of its modulus; and the FFT plan of that length and the daughters
+// of that scale set, which the next transform takes again.
 struct SpectreWavelet {
   std::vector<Complexe> Spectre;
   float SpectreMin = 0.0f;
   float SpectreMax = 0.0f;
   FftCache plans;
+  FillesWavelet filles;
 };
 
 // Wavelet coefficients W(i, j), time i = 1..NI, scale j = 1..NJ, every

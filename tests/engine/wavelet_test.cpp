@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "engine/ondelettes.h"
@@ -295,6 +297,107 @@ TEST(Wavelet, PureSinePeaksAtItsPeriod) {
       }
     }
     EXPECT_LT(std::fabs(std::log2(a.period[best] / P)), 0.25) << P;
+  }
+}
+
+// Every output of two calls, bit for bit.
+void ExpectMemesSorties(const Appel& a, const Appel& b, const std::string& cas) {
+  SCOPED_TRACE(cas);
+  EXPECT_EQ(a.messages, b.messages);
+  EXPECT_EQ(a.mother, b.mother);
+  EXPECT_EQ(std::bit_cast<uint32_t>(a.param), std::bit_cast<uint32_t>(b.param));
+  auto bits = [](const std::vector<float>& v) {
+    std::vector<uint32_t> r;
+    for (float x : v) r.push_back(std::bit_cast<uint32_t>(x));
+    return r;
+  };
+  EXPECT_EQ(bits(a.scale), bits(b.scale));
+  EXPECT_EQ(bits(a.period), bits(b.period));
+  EXPECT_EQ(bits(a.coi), bits(b.coi));
+  for (int32_t j = 1; j <= a.in.jtot; ++j) {
+    for (int32_t i = 1; i <= a.in.n; ++i) {
+      ASSERT_EQ(std::bit_cast<uint64_t>(a.wave(i, j)), std::bit_cast<uint64_t>(b.wave(i, j)))
+          << "i " << i << " j " << j;
+    }
+  }
+}
+
+// A transform that takes again the daughters kept by the previous one on
+// the same state gives what a transform on a fresh state gives: the same
+// scale set again (each wavelet, the default parameter written back), on
+// another signal, then another smallest scale, interval, step, parameter or
+// number of scales, a set whose last scale fails, and back.
+TEST(Wavelet, KeptDaughtersGiveTheOutputsOfAFreshTransform) {
+  struct Cas {
+    const char* nom;
+    int32_t mother;
+    float param, dt, s0, dj;
+    int32_t jtot;
+    double frequence;
+  };
+  const Cas suite[] = {
+      {"Morlet", 0, -1, 0.5f, 1, 0.25f, 24, 0.3},
+      {"the same again", 0, -1, 0.5f, 1, 0.25f, 24, 0.3},
+      {"another signal", 0, -1, 0.5f, 1, 0.25f, 24, 1.1},
+      {"another s0", 0, -1, 0.5f, 1.5f, 0.25f, 24, 0.3},
+      {"another dt", 0, -1, 0.25f, 1.5f, 0.25f, 24, 0.3},
+      {"another dj", 0, -1, 0.25f, 1.5f, 0.5f, 24, 0.3},
+      {"fewer scales", 0, -1, 0.25f, 1.5f, 0.5f, 10, 0.3},
+      {"another parameter", 0, 5, 0.25f, 1.5f, 0.5f, 10, 0.3},
+      {"Paul", 1, -1, 0.25f, 1.5f, 0.5f, 10, 0.3},
+      {"Paul again", 1, -1, 0.25f, 1.5f, 0.5f, 10, 0.3},
+      {"Gauss", 2, 3, 0.25f, 1.5f, 0.5f, 10, 0.3},
+      {"Gauss again", 2, 3, 0.25f, 1.5f, 0.5f, 10, 0.3},
+      {"a failing last scale", 0, 6, 1, 1, 20, 5, 0.3},
+      {"the failing set again", 0, 6, 1, 1, 20, 5, 0.3},
+      {"Morlet back", 0, -1, 0.5f, 1, 0.25f, 24, 0.3},
+  };
+  const int32_t n = 300;
+  SpectreWavelet garde;
+  for (const Cas& c : suite) {
+    auto f = [&c](int i) { return std::sin(c.frequence * i) + 0.01 * i; };
+    Appel repris(Signal(n, f), c.dt, c.mother, c.param, c.s0, c.dj, c.jtot, 512);
+    repris.spectre = std::move(garde);
+    repris.Lance();
+    Appel neuf(Signal(n, f), c.dt, c.mother, c.param, c.s0, c.dj, c.jtot, 512);
+    neuf.Lance();
+    ExpectMemesSorties(repris, neuf, c.nom);
+    garde = std::move(repris.spectre);
+  }
+}
+
+// Two threads evaluate and keep the daughters of their own scales, then
+// take them again: the columns are those of one thread on a fresh state.
+TEST(Wavelet, KeptDaughtersSharedByThreads) {
+  const int32_t n = 1000;
+  const std::vector<float> y =
+      Signal(n, [](int i) { return std::cos(0.05 * i * (1 + i / 900.0)); });
+  EntreeWavelet in{n, y, 1.0f, 2.0f, 0.25f, 33, 1024};
+  auto colonnes = [&in](SpectreWavelet& spectre, int threads) {
+    std::vector<std::vector<Complexe>> w(34);
+    std::vector<float> scale(34), period(34), coi(n + 1);
+    std::vector<MessageMoteur> messages;
+    int32_t mother = 0;
+    float param = 6.0f;
+    const int32_t complets = WaveletParColonnes(
+        in, mother, param,
+        [&w](int32_t j, std::span<const Complexe> c) { w[j].assign(c.begin() + 1, c.end()); },
+        scale, period, coi, spectre, messages, threads);
+    EXPECT_EQ(complets, 33);
+    return w;
+  };
+  SpectreWavelet neuf;
+  const auto attendu = colonnes(neuf, 1);
+  SpectreWavelet garde;
+  for (int fois = 0; fois < 2; ++fois) {
+    const auto w = colonnes(garde, 2);
+    for (int32_t j = 1; j <= 33; ++j) {
+      ASSERT_EQ(w[j].size(), static_cast<size_t>(n));
+      for (int32_t i = 0; i < n; ++i) {
+        ASSERT_EQ(std::bit_cast<uint64_t>(w[j][i]), std::bit_cast<uint64_t>(attendu[j][i]))
+            << "call " << fois << " j " << j << " i " << i;
+      }
+    }
   }
 }
 
