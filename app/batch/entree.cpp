@@ -2,12 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <utility>
-#include <variant>
 
 #include "wav/caract_wave.h"
-#include "workbench/lecture_texte.h"
-#include "workbench/lecture_wave.h"
 
 namespace {
 
@@ -15,7 +11,7 @@ MessageMoteur Message(const ErreurWave& e) {
   return {e.message, e.titre};
 }
 
-std::optional<MessageMoteur> ChargeWave(const OptionsBatch& o, WorkbenchState& etat,
+std::optional<MessageMoteur> ChargeWave(const OptionsBatch& o, Session& session,
                                         std::string& text5) {
   ResultatWave<FichierWave> fichier = LireEnteteWave(o.fichier);
   if (!fichier.ok()) return Message(fichier.erreur());
@@ -23,10 +19,7 @@ std::optional<MessageMoteur> ChargeWave(const OptionsBatch& o, WorkbenchState& e
     // The header dialog offers these choices for a stereo file only.
     return MessageMoteur{"--channel second et mix demandent un fichier stéréo", ""};
   }
-  ResultatWave<SignalWave> lu = LireSignalWave(o.fichier, o.canal);
-  if (!lu.ok()) return Message(lu.erreur());
-  if (std::optional<ErreurWave> e =
-          InstallerSignalWave(etat, std::move(lu.valeur()), fichier.valeur(), o.fichier)) {
+  if (std::optional<ErreurWave> e = session.ChargeWave(o.fichier, fichier.valeur(), o.canal)) {
     return Message(*e);
   }
   text5 = Text5Wave(fichier.valeur().entete);
@@ -43,19 +36,16 @@ bool EstWave(const std::string& chemin) {
   return fin == ".wav";
 }
 
-Entree ChargeEntree(const OptionsBatch& o, WorkbenchState& etat) {
+Entree ChargeEntree(const OptionsBatch& o, Session& session) {
   Entree r;
   r.Text5 = "5.E-6";
   if (EstWave(o.fichier)) {
-    r.echec = ChargeWave(o, etat, r.Text5);
+    r.echec = ChargeWave(o, session, r.Text5);
   } else if (o.canalDonne) {
     r.echec = MessageMoteur{"--channel ne vaut que pour les fichiers WAV", ""};
   } else {
-    ResultatLecture<SignalTexte> lu = ChargerFichierTexte(o.fichier);
-    if (const ErreurLecture* e = std::get_if<ErreurLecture>(&lu)) {
+    if (const std::optional<ErreurLecture> e = session.ChargeTexte(o.fichier)) {
       r.echec = MessageMoteur{e->message, e->titre};
-    } else {
-      InstallerSignalTexte(etat, std::move(std::get<SignalTexte>(lu)), o.fichier);
     }
   }
   if (o.dt) r.Text5 = *o.dt;

@@ -244,16 +244,15 @@ void StartWavelet::Texte_Click() {
 // The storing pass of a text file: SignalLu is replaced only when the whole
 // file has been read again and still gives the count of the first pass.
 bool StartWavelet::Lire_Fichier_Prime(const std::string& chemin, const CompteTexte& compte) {
-  ResultatLecture<SignalTexte> lu = [&] {
+  const std::optional<ErreurLecture> erreur = [&] {
     BusyScope occupe(platform_.desktop);
     platform_.desktop.ProcessPendingEvents();
-    return LireFichierTexte(chemin, compte);
+    return session_.ChargeTexte(chemin, compte);
   }();
-  if (auto* erreur = std::get_if<ErreurLecture>(&lu)) {
+  if (erreur) {
     ErreurChargement(erreur->message, erreur->titre);
     return false;
   }
-  InstallerSignalTexte(etat_, std::move(std::get<SignalTexte>(lu)), chemin);
   ++chargement_;
   Picture1->SetOverlayVisible(1, false);
   Picture1->SetOverlayVisible(2, false);
@@ -262,7 +261,7 @@ bool StartWavelet::Lire_Fichier_Prime(const std::string& chemin, const CompteTex
 
 void StartWavelet::ErreurChargement(const std::string& message, const std::string& titre) {
   platform_.messages.Show(message, titre, Icone::Aucune, Boutons::Ok);
-  etat_ = WorkbenchState{};
+  session_.Vide();
   ++chargement_;
   Label2->setText("");
   Rien();

@@ -206,8 +206,7 @@ void StartWavelet::BackFft() {
   BusyScope occupe(platform_.desktop);
   platform_.desktop.ProcessPendingEvents();
   const ModeReechantillonnage mode = Mode();
-  ::BackFft(etat_, mode.diviseur);
-  const bool signal = ::Finish(etat_, mode, FenetreChoisie());
+  const bool signal = session_.RetourTemps(mode.diviseur, FenetreChoisie());
   if (const std::optional<int32_t> n = CombienN(etat_.I1, etat_.I2, mode)) {
     Label13->setText(QString::fromStdString(StrDouble(*n)));
   }

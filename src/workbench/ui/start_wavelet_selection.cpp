@@ -79,7 +79,7 @@ void StartWavelet::Selection_Click() {
 }
 
 void StartWavelet::Tout_Click() {
-  SelectionTotale(etat_);
+  session_.SelectionneTout();
   Picture1->setToolTip(kSelectionFaite);
   DataFiltres->setEnabled(true);
   Windows->setEnabled(true);
@@ -250,7 +250,7 @@ void StartWavelet::Reechantillonne() {
   bool signal = false;
   {
     BusyScope occupe(platform_.desktop);
-    signal = Reechantillonner(etat_, mode, k, FenetreChoisie());
+    signal = session_.Reechantillonne(mode, k, FenetreChoisie());
   }
   if (const std::optional<int32_t> n = CombienN(etat_.I1, etat_.I2, mode)) {
     Label13->setText(Str(*n));
@@ -269,7 +269,7 @@ void StartWavelet::DessineSignal() {
   // edited step changes NSecond to the count it would give, not the array.
   const auto construits = static_cast<int64_t>(etat_.SignalSecond.size()) - 1;
   if (etat_.Nmax < 1 || construits < etat_.Nmax) return;
-  DiversFiltres(etat_, FenetreChoisie());
+  session_.Fenetre(FenetreChoisie());
   TraceSignal();
 }
 
