@@ -14,6 +14,7 @@ std::optional<ErreurLecture> Session::ChargeTexte(const std::string& chemin,
   ResultatLecture<SignalTexte> lu = LireFichierTexte(chemin, compte);
   if (auto* erreur = std::get_if<ErreurLecture>(&lu)) return *erreur;
   InstallerSignalTexte(etat_, std::move(std::get<SignalTexte>(lu)), chemin);
+  Reset();
   return std::nullopt;
 }
 
@@ -21,6 +22,7 @@ std::optional<ErreurLecture> Session::ChargeTexte(const std::string& chemin) {
   ResultatLecture<SignalTexte> lu = ChargerFichierTexte(chemin);
   if (auto* erreur = std::get_if<ErreurLecture>(&lu)) return *erreur;
   InstallerSignalTexte(etat_, std::move(std::get<SignalTexte>(lu)), chemin);
+  Reset();
   return std::nullopt;
 }
 
@@ -28,25 +30,59 @@ std::optional<ErreurWave> Session::ChargeWave(const std::string& chemin, const F
                                               ChoixCanal canal) {
   ResultatWave<SignalWave> lu = LireSignalWave(chemin, canal);
   if (!lu.ok()) return lu.erreur();
-  return InstallerSignalWave(etat_, std::move(lu.valeur()), fichier, chemin);
+  if (std::optional<ErreurWave> e =
+          InstallerSignalWave(etat_, std::move(lu.valeur()), fichier, chemin)) {
+    return e;
+  }
+  Reset();
+  return std::nullopt;
 }
 
 void Session::Vide() {
   etat_ = WorkbenchState{};
+  parcours_.AucunSignal();
+}
+
+void Session::Reset() {
+  etat_.SelectionActive = false;
+  etat_.SpectreAffiche = false;
+  etat_.CoupureActive = false;
+  etat_.Moyenne = false;
+  etat_.Pas = 1;
+  etat_.Nmax = etat_.Nreel;
+  parcours_.EnregistrementFerme();
+  parcours_.Mode(false);
+  parcours_.RetourSansSelection();
 }
 
 void Session::SelectionneTout() {
   SelectionTotale(etat_);
+  parcours_.SelectionFaite();
 }
 
 void Session::Selectionne(int32_t i1, int32_t i2) {
   etat_.I1 = std::min(i1, i2);
   etat_.I2 = std::max(i1, i2);
+  etat_.SelectionActive = false;
+  parcours_.SelectionFaite();
+}
+
+void Session::CommenceSelection() {
+  etat_.SelectionActive = true;
+  etat_.PremierPoint = true;
+}
+
+EtapeSelection Session::ClicSelection(double x) {
+  const EtapeSelection etape = ::ClicSelection(etat_, x);
+  if (etape == EtapeSelection::SelectionFaite) parcours_.SelectionFaite();
+  return etape;
 }
 
 bool Session::Reechantillonne(const ModeReechantillonnage& mode, int32_t k,
                               FenetreSpectrale fenetre) {
-  return Reechantillonner(etat_, mode, k, fenetre);
+  const bool construit = Reechantillonner(etat_, mode, k, fenetre);
+  parcours_.SignalTravail(construit);
+  return construit;
 }
 
 bool Session::Decime(int16_t pas, bool moyenne, FenetreSpectrale fenetre) {
@@ -55,11 +91,34 @@ bool Session::Decime(int16_t pas, bool moyenne, FenetreSpectrale fenetre) {
   return Reechantillonne(ModeReechantillonnage{false, pas, 1.0}, pas, fenetre);
 }
 
+void Session::ChoisitPas(int16_t pas) {
+  etat_.Pas = pas;
+  parcours_.PasEdite();
+}
+
+void Session::BasculeMoyenne() {
+  etat_.Moyenne = !etat_.Moyenne;
+  parcours_.PasEdite();
+}
+
+void Session::ChoisitFourier() {
+  etat_.Moyenne = false;
+  etat_.Pas = 1;
+  parcours_.Mode(true);
+}
+
 std::optional<MessageSpectre> Session::Spectre() {
+  parcours_.SpectreDemande();
   // The Fourier mode takes the selection as it is: one sample in 1.
   etat_.Pas = 1;
   etat_.Moyenne = false;
-  return SpectreSelection(etat_);
+  std::optional<MessageSpectre> refus = SpectreSelection(etat_);
+  if (refus) {
+    parcours_.SpectreRefuse();
+  } else {
+    parcours_.SpectreMontre(etat_.EnregFiltre);
+  }
+  return refus;
 }
 
 std::optional<MessageSpectre> Session::AppliqueFiltre(const std::string& chemin, float dt) {
@@ -68,7 +127,9 @@ std::optional<MessageSpectre> Session::AppliqueFiltre(const std::string& chemin,
 
 bool Session::RetourTemps(double d, FenetreSpectrale fenetre) {
   BackFft(etat_, d);
-  return Finish(etat_, ModeReechantillonnage{true, 1, d}, fenetre);
+  const bool construit = Finish(etat_, ModeReechantillonnage{true, 1, d}, fenetre);
+  parcours_.RetourTemps(construit);
+  return construit;
 }
 
 void Session::Fenetre(FenetreSpectrale fenetre) {

@@ -10,6 +10,7 @@
 #include "wav/caract_wave.h"
 #include "workbench/fenetres.h"
 #include "workbench/lecture_texte.h"
+#include "workbench/parcours.h"
 #include "workbench/reechantillonnage.h"
 #include "workbench/selection.h"
 #include "workbench/spectre_message.h"
@@ -35,9 +36,9 @@ class Session {
   // spectrum; the next run starts from it.
   const EtatAnalyse& DerniereAnalyse() const { return analyse_; }
 
-  // 1. Loading. A failure leaves the session as it was; the caller decides
-  // what to show. The storing pass of a text file whose count is known, or
-  // both passes.
+  // 1. Loading. A load ends as Reset does; a failure leaves the session as
+  // it was, and the caller decides what to show. The storing pass of a text
+  // file whose count is known, or both passes.
   std::optional<ErreurLecture> ChargeTexte(const std::string& chemin, const CompteTexte& compte);
   std::optional<ErreurLecture> ChargeTexte(const std::string& chemin);
   // The samples of a WAV file whose header was read, on the chosen channel.
@@ -45,10 +46,16 @@ class Session {
                                        ChoixCanal canal);
   // Back to no signal at all.
   void Vide();
+  // Back to the signal as loaded, with no selection: the thinning mode with
+  // a step of 1, no spectrum shown, no click pending.
+  void Reset();
 
-  // 2. Selection: the whole signal, or the samples i1..i2 in either order.
+  // 2. Selection: the whole signal, or the samples i1..i2 in either order,
+  // or the two clicks at x (picture units) after CommenceSelection.
   void SelectionneTout();
   void Selectionne(int32_t i1, int32_t i2);
+  void CommenceSelection();
+  EtapeSelection ClicSelection(double x);
 
   // 3. Resampling of the selection with the step and mode, k being the step
   // the samples are grouped by (1 in the Fourier mode), then the window.
@@ -56,9 +63,17 @@ class Session {
   bool Reechantillonne(const ModeReechantillonnage& mode, int32_t k, FenetreSpectrale fenetre);
   // The same with one step for both: thinning, or the mean of each pas.
   bool Decime(int16_t pas, bool moyenne, FenetreSpectrale fenetre);
+  // A new step, or the other of thinning and averaging: the working signal
+  // is gone until it is resampled again.
+  void ChoisitPas(int16_t pas);
+  void BasculeMoyenne();
+  // The Fourier mode, whose step is 1, without averaging.
+  void ChoisitFourier();
   // The Fourier mode: the spectrum of the whole selection at full rate; the
   // bands of a filter file cut from it, dt being the file's interval; the
-  // way back to time with d, then the window.
+  // way back to time with d, then the window. A spectrum refused (the
+  // selection is too long for the transform) changes nothing but the
+  // commands offered.
   [[nodiscard]] std::optional<MessageSpectre> Spectre();
   [[nodiscard]] std::optional<MessageSpectre> AppliqueFiltre(const std::string& chemin, float dt);
   bool RetourTemps(double d, FenetreSpectrale fenetre);
@@ -79,7 +94,12 @@ class Session {
   };
   IssueAnalyse Analyse(const ParametresAnalyse& parametres, const Run& run);
 
+  // The commands the main window offers at this point of the workflow.
+  Parcours& ParcoursFenetre() { return parcours_; }
+  const Commandes& Offertes() const { return parcours_.Offertes(); }
+
  private:
   WorkbenchState etat_;
   EtatAnalyse analyse_;
+  Parcours parcours_;
 };

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,9 @@ namespace {
 class SessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    chemin_ = ::testing::TempDir() + "session_test_signal.txt";
+    // One file per test, since the tests may run at the same time.
+    chemin_ = ::testing::TempDir() + "session_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     std::ofstream f(chemin_);
     for (int i = 1; i <= kN; ++i) f << std::sin(0.2 * i) + 0.01 * i << "\n";
   }
@@ -91,6 +95,135 @@ TEST_F(SessionTest, ASelectionShorterThanTheStepLeavesNoWorkingSignal) {
   s.Selectionne(1, 3);
   EXPECT_FALSE(s.Decime(5, false, FenetreSpectrale::None));
   EXPECT_EQ(s.Etat().Nmax, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The commands offered, as the names of the buttons shown and of the
+// frames and fields usable, in a fixed order.
+struct Offre {
+  std::vector<std::string> montres;
+  std::vector<std::string> actifs;
+  bool operator==(const Offre&) const = default;
+};
+
+Offre Lue(const Commandes& c) {
+  const std::pair<const char*, bool> boutons[] = {{"Selection", c.Selection},
+                                                  {"Tout", c.Tout},
+                                                  {"Reset", c.Reset},
+                                                  {"Draw", c.Draw},
+                                                  {"Fourrier", c.Fourrier},
+                                                  {"Coupure", c.Coupure},
+                                                  {"EnregistrerFiltre", c.EnregistrerFiltre},
+                                                  {"FinEnreg", c.FinEnreg},
+                                                  {"LireFiltre", c.LireFiltre},
+                                                  {"OK", c.OK},
+                                                  {"Wavelet", c.Wavelet}};
+  const std::pair<const char*, bool> champs[] = {{"DataFiltres", c.DataFiltres},
+                                                 {"Windows", c.Windows},
+                                                 {"Un_sur_ou_Moyenne", c.Un_sur_ou_Moyenne},
+                                                 {"Text7", c.Text7},
+                                                 {"Text6", c.Text6}};
+  Offre o;
+  for (auto [nom, oui] : boutons)
+    if (oui) o.montres.push_back(nom);
+  for (auto [nom, oui] : champs)
+    if (oui) o.actifs.push_back(nom);
+  return o;
+}
+
+void PrintTo(const Offre& o, std::ostream* os) {
+  for (const std::string& m : o.montres) *os << m << " ";
+  *os << "| ";
+  for (const std::string& a : o.actifs) *os << a << " ";
+}
+
+TEST_F(SessionTest, EachCommandLeavesTheCommandsOfTheWorkflow) {
+  const std::vector<std::string> decimation = {"DataFiltres", "Windows", "Un_sur_ou_Moyenne",
+                                               "Text7"};
+  const std::vector<std::string> horsSelection = {"Un_sur_ou_Moyenne", "Text7"};
+  const ModeReechantillonnage pas1{false, 1, 1.0};
+  const ModeReechantillonnage pas3{false, 3, 1.0};
+  Session s;
+  struct Etape {
+    const char* commande;
+    std::function<void()> faire;
+    Offre attendu;
+  };
+  const std::vector<Etape> etapes = {
+      {"start-up", [] {}, {{}, horsSelection}},
+      {"load",
+       [&] { ASSERT_FALSE(s.ChargeTexte(chemin_)); },
+       {{"Selection", "Tout"}, horsSelection}},
+      {"Tout",
+       [&] {
+         s.SelectionneTout();
+         s.Reechantillonne(pas1, 1, FenetreSpectrale::None);
+       },
+       {{"Reset", "Wavelet"}, decimation}},
+      {"step 3", [&] { s.ChoisitPas(3); }, {{"Reset", "Draw"}, decimation}},
+      {"Draw",
+       [&] {
+         s.Reechantillonne(pas3, 3, FenetreSpectrale::None);
+         s.ParcoursFenetre().Redessine();
+       },
+       {{"Reset", "Draw", "Wavelet"}, decimation}},
+      {"averaging", [&] { s.BasculeMoyenne(); }, {{"Reset", "Draw"}, decimation}},
+      {"Draw again",
+       [&] {
+         s.Reechantillonne(pas3, 3, FenetreSpectrale::None);
+         s.ParcoursFenetre().Redessine();
+       },
+       {{"Reset", "Draw", "Wavelet"}, decimation}},
+      {"Fourier mode",
+       [&] { s.ChoisitFourier(); },
+       {{"Fourrier"}, {"DataFiltres", "Windows", "Text6"}}},
+      {"Fourier",
+       [&] { ASSERT_FALSE(s.Spectre()); },
+       {{"Coupure", "EnregistrerFiltre", "LireFiltre", "OK"}, {"DataFiltres", "Text6"}}},
+      {"record a filter",
+       [&] { s.ParcoursFenetre().EnregistrementOuvert(); },
+       {{"Coupure", "FinEnreg"}, {"DataFiltres", "Text6"}}},
+      {"end the recording",
+       [&] { s.ParcoursFenetre().FinEnregistrement(); },
+       {{"Coupure", "EnregistrerFiltre", "LireFiltre", "OK"}, {"DataFiltres", "Text6"}}},
+      {"Ok",
+       [&] {
+         s.ParcoursFenetre().FiltreAccepte();
+         ASSERT_TRUE(s.RetourTemps(2.0, FenetreSpectrale::None));
+       },
+       {{"Reset", "Wavelet"}, {"DataFiltres", "Windows", "Text6"}}},
+      {"Reset", [&] { s.Reset(); }, {{"Selection", "Tout"}, horsSelection}},
+      {"first click",
+       [&] {
+         s.CommenceSelection();
+         EXPECT_EQ(s.ClicSelection(3.0), EtapeSelection::PremierPointPris);
+       },
+       {{"Selection", "Tout"}, horsSelection}},
+      {"second click too close",
+       [&] { EXPECT_EQ(s.ClicSelection(4.0), EtapeSelection::ClicIgnore); },
+       {{"Selection", "Tout"}, horsSelection}},
+      {"second click",
+       [&] {
+         EXPECT_EQ(s.ClicSelection(8.0), EtapeSelection::SelectionFaite);
+         s.Reechantillonne(pas1, 1, FenetreSpectrale::None);
+       },
+       {{"Reset", "Wavelet"}, decimation}},
+      {"a step longer than the selection",
+       [&] {
+         s.ChoisitPas(20);
+         s.Reechantillonne(ModeReechantillonnage{false, 20, 1.0}, 20, FenetreSpectrale::None);
+       },
+       {{"Reset", "Draw"}, decimation}},
+      {"a failed load", [&] { s.Vide(); }, {{}, horsSelection}},
+  };
+  for (const Etape& e : etapes) {
+    SCOPED_TRACE(e.commande);
+    e.faire();
+    EXPECT_EQ(Lue(s.Offertes()), e.attendu);
+  }
 }
 
 }  // namespace

@@ -180,6 +180,8 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
   // The new plot window beside this one, where the screen allows.
   void PlaceTrace(QWidget& trace) const;
 
+  // The commands the session offers, shown and made usable.
+  void MontreCommandes();
   // Procedures of the window.
   void EffaceImage();
   bool Lire_Fichier_Prime(const std::string& chemin, const CompteTexte& compte);
