@@ -23,7 +23,7 @@
 
 #include "csv.h"
 #include "engine/analyse.h"
-#include "platform/fichier_atomique.h"
+#include "foundation/fichier_atomique.h"
 #include "releve.h"
 
 namespace {

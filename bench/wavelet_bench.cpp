@@ -91,7 +91,7 @@ void BmWavelet(benchmark::State& state) {
   TableauOndelette wave(kN, kJ);
   std::vector<float> scale(kJ + 1), period(kJ + 1), coi(kN + 1);
   SpectreWavelet spectre;
-  std::vector<MessageMoteur> messages;
+  std::vector<Message> messages;
   for (auto _ : state) {
     int32_t mother = 0;
     float param = 6.0f;
@@ -112,7 +112,7 @@ void BmWaveletFillesNeuves(benchmark::State& state) {
   TableauOndelette wave(kN, kJ);
   std::vector<float> scale(kJ + 1), period(kJ + 1), coi(kN + 1);
   SpectreWavelet spectre;
-  std::vector<MessageMoteur> messages;
+  std::vector<Message> messages;
   int appel = 0;
   for (auto _ : state) {
     int32_t mother = 0;
@@ -132,7 +132,7 @@ void BmWaveletFils(benchmark::State& state) {
   TableauOndelette wave(kN, kJ);
   std::vector<float> scale(kJ + 1), period(kJ + 1), coi(kN + 1);
   SpectreWavelet spectre;
-  std::vector<MessageMoteur> messages;
+  std::vector<Message> messages;
   auto copie = [&wave](int32_t j, std::span<const Complexe> column) {
     std::copy(column.begin() + 1, column.end(), wave.Colonne(j).begin() + 1);
   };

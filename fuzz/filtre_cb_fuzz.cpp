@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <variant>
 #include <vector>
 
 #include "../tests/workbench/coupe_reference.h"
@@ -40,18 +39,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   etat.Spectre.resize(kNfft + 1);
   for (int32_t j = 1; j <= kNfft; ++j) etat.Spectre[j] = Complexe{1.0f + j, -1.0f};
   const std::vector<Complexe> avant = etat.Spectre;
-  const std::optional<MessageSpectre> message = LireFiltre(etat, chemin, kDt);
+  const std::optional<Message> message = LireFiltre(etat, chemin, kDt);
 
-  if (const MessageSpectre* m = std::get_if<MessageSpectre>(&lu)) {
-    Verifier(m->message == " Erreur de lecture " && m->titre == "Lecture");
-    Verifier(message.has_value() && *message == *m);
+  if (!lu.ok()) {
+    const Message& m = lu.erreur();
+    Verifier(m.texte == " Erreur de lecture " && m.titre == "Lecture");
+    Verifier(message.has_value() && *message == m);
     for (int32_t j = 0; j <= kNfft; ++j) {
       Verifier(etat.Spectre[j].Re == avant[j].Re && etat.Spectre[j].Im == avant[j].Im);
     }
     return 0;
   }
   Verifier(!message.has_value() && etat.Dt == kDt);
-  const std::vector<Bande>& bandes = std::get<std::vector<Bande>>(lu);
+  const std::vector<Bande>& bandes = lu.valeur();
   Verifier(bandes.size() <= kLignesMaxFiltre);
   for (const Bande& b : bandes) {
     Verifier(std::isfinite(b.F1) && std::isfinite(b.F2) && b.F1 <= b.F2);

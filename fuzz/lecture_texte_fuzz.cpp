@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
-#include <variant>
 
 #include "fichier_temporaire.h"
 #include "workbench/lecture_texte.h"
@@ -20,11 +19,11 @@ void Verifier(bool condition) {
   if (!condition) std::abort();
 }
 
-bool Egaux(const ResultatLecture<SignalTexte>& a, const ResultatLecture<SignalTexte>& b) {
-  if (a.index() != b.index()) return false;
-  if (const auto* ea = std::get_if<ErreurLecture>(&a)) return *ea == std::get<ErreurLecture>(b);
-  const SignalTexte& sa = std::get<SignalTexte>(a);
-  const SignalTexte& sb = std::get<SignalTexte>(b);
+bool Egaux(const Resultat<SignalTexte>& a, const Resultat<SignalTexte>& b) {
+  if (a.ok() != b.ok()) return false;
+  if (!a.ok()) return a.erreur() == b.erreur();
+  const SignalTexte& sa = a.valeur();
+  const SignalTexte& sb = b.valeur();
   if (sa.Nreel != sb.Nreel || sa.LuMin != sb.LuMin || sa.LuMax != sb.LuMax) return false;
   if (sa.SignalLu.size() != sb.SignalLu.size()) return false;
   for (size_t i = 0; i < sa.SignalLu.size(); ++i) {
@@ -43,22 +42,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view texte(reinterpret_cast<const char*>(data), size);
   const std::string& chemin = EcritTemporaire(data, size);
 
-  const ResultatLecture<CompteTexte> compte = CompterTexte(texte);
-  const ResultatLecture<CompteTexte> compteFichier = CompterFichierTexte(chemin);
+  const Resultat<CompteTexte> compte = CompterTexte(texte);
+  const Resultat<CompteTexte> compteFichier = CompterFichierTexte(chemin);
   Verifier(compte == compteFichier);
-  const ResultatLecture<SignalTexte> charge = ChargerTexte(texte);
-  const ResultatLecture<SignalTexte> chargeFichier = ChargerFichierTexte(chemin);
+  const Resultat<SignalTexte> charge = ChargerTexte(texte);
+  const Resultat<SignalTexte> chargeFichier = ChargerFichierTexte(chemin);
   Verifier(Egaux(charge, chargeFichier));
 
-  const SignalTexte* s = std::get_if<SignalTexte>(&charge);
-  if (!s) {
+  if (!charge.ok()) {
     // A load fails only where the count fails or finds nothing.
-    const CompteTexte* c = std::get_if<CompteTexte>(&compte);
-    Verifier(!c || c->Nreel == 0);
-    Verifier(std::get<ErreurLecture>(charge) == ErreurLecture{});
+    Verifier(!compte.ok() || compte.valeur().Nreel == 0);
+    Verifier(charge.erreur() == ErreurLecture());
     return 0;
   }
-  const CompteTexte& c = std::get<CompteTexte>(compte);
+  const SignalTexte* s = &charge.valeur();
+  const CompteTexte& c = compte.valeur();
   Verifier(s->Nreel >= 1 && s->Nreel == c.Nreel);
   Verifier(s->SignalLu.size() == static_cast<size_t>(s->Nreel) + 1 && s->SignalLu[0] == 0.0f);
   Verifier(s->LuMin < s->LuMax && s->LuMin <= c.LuMin && c.LuMax <= s->LuMax);
@@ -74,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The storing pass takes only the count the file gives.
   CompteTexte faux = c;
   ++faux.Nreel;
-  Verifier(std::holds_alternative<ErreurLecture>(LireFichierTexte(chemin, faux)));
+  Verifier(!LireFichierTexte(chemin, faux).ok());
   Verifier(Egaux(LireFichierTexte(chemin, c), chargeFichier));
   return 0;
 }

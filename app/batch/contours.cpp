@@ -62,7 +62,7 @@ std::variant<Contour, std::string> LireContour(const std::string& texte) {
     return c;
   }
   if (valeurs.size() != 3) return erreur + "une progression s'écrit début,pas,fin";
-  if (const std::optional<MessageMoteur> refus =
+  if (const std::optional<Message> refus =
           RefusProgression(c.progression, valeurs[0], valeurs[2], valeurs[1])) {
     return erreur + refus->titre + ": " + refus->texte;
   }
@@ -91,34 +91,34 @@ int VariableContour(const std::vector<std::string>& nomVar, const std::string& v
   return debuts == 1 ? trouvee : 0;
 }
 
-std::optional<MessageMoteur> InstalleContours(PlotModel& m, const std::vector<Contour>& contours) {
+std::optional<Message> InstalleContours(PlotModel& m, const std::vector<Contour>& contours) {
   for (const Contour& c : contours) {
     const int v = VariableContour(m.NomVar, c.variable);
     if (v == 0) {
       std::string noms;
       for (size_t k = 1; k < m.NomVar.size(); ++k) noms += (k > 1 ? ", " : "") + m.NomVar[k];
-      return MessageMoteur{"--contours : " + c.variable + " ne désigne aucune des variables " +
-                               noms + " (ou en désigne plusieurs)",
-                           ""};
+      return Message{"--contours : " + c.variable + " ne désigne aucune des variables " + noms +
+                         " (ou en désigne plusieurs)",
+                     ""};
     }
-    if (std::optional<MessageMoteur> refus = RefusAjoute(m)) return refus;
-    if (!CreeReseau(m, v)) return MessageMoteur{kMaximumAtteint, kTitreNouveauReseau};
+    if (std::optional<Message> refus = RefusAjoute(m)) return refus;
+    if (!CreeReseau(m, v)) return Message{kMaximumAtteint, kTitreNouveauReseau};
     ChoisitProgression(m, c.progression);
     if (c.progression == 3) {
       TableauValeurs table;
       table.Charge(m);
       for (const std::string& n : c.nombres) {
         table.entree = n;
-        if (std::optional<MessageMoteur> refus = table.Ajoute(m)) return refus;
+        if (std::optional<Message> refus = table.Ajoute(m)) return refus;
       }
     } else if (c.nombres.size() == 3) {
       ChampsReseau champs = ChampsDuReseau(m);
       champs.Text2 = c.nombres[0];
       champs.Text4 = c.nombres[1];
       champs.Text3 = c.nombres[2];
-      if (std::optional<MessageMoteur> refus = RelitReseau(m, champs)) return refus;
+      if (std::optional<Message> refus = RelitReseau(m, champs)) return refus;
     } else {
-      return MessageMoteur{"--contours : une progression s'écrit début,pas,fin", ""};
+      return Message{"--contours : une progression s'écrit début,pas,fin", ""};
     }
   }
   return std::nullopt;

@@ -33,4 +33,4 @@ int VariableContour(const std::vector<std::string>& nomVar, const std::string& v
 // the network dialog and the table of values make one: "ISO-" and the
 // variable's name, the levels typed, labels "#.#E+##", injector not placed.
 // The message of the first contour that cannot be a network.
-std::optional<MessageMoteur> InstalleContours(PlotModel& m, const std::vector<Contour>& contours);
+std::optional<Message> InstalleContours(PlotModel& m, const std::vector<Contour>& contours);

@@ -5,7 +5,7 @@
 #include "engine/analyse.h"
 #include "engine/moyenne_echelles.h"
 #include "engine/spectre_global.h"
-#include "platform/fichier_atomique.h"
+#include "foundation/fichier_atomique.h"
 #include "signal_travail.h"
 
 // The CSV files, each written into a file written aside (fichier_atomique.h),

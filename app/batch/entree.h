@@ -5,7 +5,7 @@
 
 #include "engine/message_moteur.h"
 #include "options.h"
-#include "workbench/session.h"
+#include "workbench/workbench_state.h"
 
 // Stage 1: the input file into the workbench state, as "Fichier" › "Texte"
 // or "Fichier" › "Waves" and the header dialog's "Accepte" load it. A file
@@ -17,8 +17,8 @@
 // Gives the text of the sampling interval field (Text5), or the message.
 struct Entree {
   std::string Text5;
-  std::optional<MessageMoteur> echec;
+  std::optional<Message> echec;
 };
-Entree ChargeEntree(const OptionsBatch& o, Session& session);
+Entree ChargeEntree(const OptionsBatch& o, WorkbenchState& etat);
 
 bool EstWave(const std::string& chemin);

@@ -6,8 +6,8 @@
 #include "plot/composition.h"
 #include "plot/image_plot.h"
 
-std::optional<MessageMoteur> PrepareModele(PlotModel& m, const EtatAnalyse& run,
-                                           const std::vector<Contour>& contours) {
+std::optional<Message> PrepareModele(PlotModel& m, const EtatAnalyse& run,
+                                     const std::vector<Contour>& contours) {
   ChargeGrille(m, run.grille, run.NomVar);
   return InstalleContours(m, contours);
 }

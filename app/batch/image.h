@@ -21,8 +21,8 @@ class QPainter;
 // The model as the plot window loads a grid (power over time and a base-2
 // logarithmic frequency axis), with each contour as a network; the message
 // of the first contour that cannot be one.
-std::optional<MessageMoteur> PrepareModele(PlotModel& m, const EtatAnalyse& run,
-                                           const std::vector<Contour>& contours);
+std::optional<Message> PrepareModele(PlotModel& m, const EtatAnalyse& run,
+                                     const std::vector<Contour>& contours);
 
 // The colour scale that the plot window's colour dialog loads and accepts,
 // after choosing the scheme, the reversal and the mapping of the options;

@@ -103,7 +103,7 @@ std::string Planifie(const std::vector<std::string>& entrees, const OptionsLot& 
 }
 
 // The lines of a run's stderr as one message.
-std::string Message(const FinExecution& f) {
+std::string MessageDe(const FinExecution& f) {
   std::string m;
   size_t debut = 0;
   while (debut < f.texte.size()) {
@@ -184,7 +184,7 @@ int LanceLot(const OptionsLot& o, const std::string& programme) {
     l.echantillons = bilan.echantillons;
     l.dt = bilan.dt;
     l.ok = f.code == 0;
-    l.message = Message(f);
+    l.message = MessageDe(f);
     l.secondes = f.secondes;
     l.sorties = SortiesEcrites(p);
     echec = echec || !l.ok;

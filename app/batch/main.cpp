@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/vector_state.h"
+#include "foundation/vector_state.h"
 #include "lancement.h"
 #include "lot.h"
 #include "options.h"

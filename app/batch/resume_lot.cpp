@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/fichier_atomique.h"
+#include "foundation/fichier_atomique.h"
 
 std::string ChampCsv(const std::string& texte) {
   if (texte.find_first_of(",\"\r\n") == std::string::npos) return texte;

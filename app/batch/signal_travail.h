@@ -8,7 +8,7 @@
 #include "engine/message_moteur.h"
 #include "foundation/complexe.h"
 #include "options.h"
-#include "workbench/session.h"
+#include "workbench/workbench_state.h"
 
 // Stages 2 and 3: from the loaded signal to the working signal (Signal,
 // Nmax) that the analysis receives, as the main window builds it.
@@ -30,9 +30,9 @@ struct SpectreFourier {
 
 struct SignalTravail {
   std::optional<SpectreFourier> fourier;  // when --fourier asks for it
-  std::optional<MessageMoteur> echec;
+  std::optional<Message> echec;
 };
 
 // text5 is the sampling interval field.
 SignalTravail ConstruitSignalTravail(const OptionsBatch& o, const std::string& text5,
-                                     Session& session);
+                                     WorkbenchState& etat);

@@ -33,13 +33,13 @@ std::vector<Sortie> Sorties(const OptionsBatch& o) {
   return sorties;
 }
 
-std::optional<MessageMoteur> SortieSurEntree(const OptionsBatch& o) {
+std::optional<Message> SortieSurEntree(const OptionsBatch& o) {
   for (const Sortie& s : Sorties(o)) {
     for (const std::string& lu : {o.fichier, o.filtre}) {
       if (!lu.empty() && MemeFichier(s.chemin, lu)) {
-        return MessageMoteur{std::string(s.option) + " " + s.chemin + " est le fichier lu " + lu +
-                                 " : il serait écrasé",
-                             ""};
+        return Message{std::string(s.option) + " " + s.chemin + " est le fichier lu " + lu +
+                           " : il serait écrasé",
+                       ""};
       }
     }
   }

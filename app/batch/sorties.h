@@ -18,4 +18,4 @@ std::vector<Sortie> Sorties(const OptionsBatch& o);
 // The message for an output that is one of the files the run reads (the
 // input, the filter file), under any name or link: writing it would destroy
 // what is read.
-std::optional<MessageMoteur> SortieSurEntree(const OptionsBatch& o);
+std::optional<Message> SortieSurEntree(const OptionsBatch& o);

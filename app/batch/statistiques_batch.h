@@ -18,7 +18,7 @@ struct StatistiquesBatch {
   std::vector<double> seuils;  // [1..J], --significance
   std::optional<SpectreGlobal> global;
   std::optional<MoyenneEchelles> moyenne;
-  std::vector<MessageMoteur> messages;
+  std::vector<Message> messages;
 };
 
 // signal[1..n] is the working signal the run analysed.

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/surface.h"
+#include "foundation/surface.h"
 #include "plot/colour_scale_state.h"
 #include "plot/palettes.h"
 

@@ -57,7 +57,7 @@ void Copie(PlotModel& m, int de, int vers) {
   m.TableNiveaux[vers] = m.TableNiveaux[de];
 }
 
-MessageMoteur Refus(const char* texte) {
+Message Refus(const char* texte) {
   return {texte, std::string(kTitreFisov)};
 }
 
@@ -69,8 +69,8 @@ std::vector<std::string> ListeReseaux(const PlotModel& m) {
   return noms;
 }
 
-std::optional<MessageMoteur> RefusAjoute(const PlotModel& m) {
-  if (m.NbReseaux >= m.NVar) return MessageMoteur{kMaximumAtteint, kTitreNouveauReseau};
+std::optional<Message> RefusAjoute(const PlotModel& m) {
+  if (m.NbReseaux >= m.NVar) return Message{kMaximumAtteint, kTitreNouveauReseau};
   return std::nullopt;
 }
 
@@ -102,7 +102,7 @@ bool SupprimeReseau(PlotModel& m, int p) {
   return true;
 }
 
-std::optional<MessageMoteur> RefusProgression(int progression, float min, float max, float pas) {
+std::optional<Message> RefusProgression(int progression, float min, float max, float pas) {
   if (!std::isfinite(min)) return Refus(kMinimumHorsLimites);
   if (!std::isfinite(max)) return Refus(kMaximumHorsLimites);
   if (!std::isfinite(pas)) return Refus(kPasHorsLimites);
@@ -140,11 +140,11 @@ void ChoisitProgression(PlotModel& m, int progression) {
   m.ReseauProgression[m.ReseauCourant] = progression;
 }
 
-std::optional<MessageMoteur> RelitReseau(PlotModel& m, const ChampsReseau& champs) {
+std::optional<Message> RelitReseau(PlotModel& m, const ChampsReseau& champs) {
   return RelitReseau(m, m.ReseauCourant, champs);
 }
 
-std::optional<MessageMoteur> RelitReseau(PlotModel& m, int n, const ChampsReseau& champs) {
+std::optional<Message> RelitReseau(PlotModel& m, int n, const ChampsReseau& champs) {
   if (!Defini(m, n)) return std::nullopt;
   const float min = RelitNombre(champs.Text2).valeur;
   const float max = RelitNombre(champs.Text3).valeur;
@@ -166,11 +166,11 @@ void TableauValeurs::Charge(const PlotModel& m) {
   for (int t = 1; t <= nb; ++t) liste_.push_back(TexteDecimal(m.TableNiveaux[n][t]));
 }
 
-std::optional<MessageMoteur> TableauValeurs::Ajoute(PlotModel& m) {
+std::optional<Message> TableauValeurs::Ajoute(PlotModel& m) {
   const int n = m.ReseauCourant;
   if (!Defini(m, n)) return std::nullopt;
   if (m.NbValeursTable[n] >= kValeursTableMax) {
-    return MessageMoteur{kMaximumAtteint, kTitreTableauValeurs};
+    return Message{kMaximumAtteint, kTitreTableauValeurs};
   }
   if (entree.empty()) return std::nullopt;
   liste_.push_back(entree);

@@ -44,7 +44,7 @@ std::vector<std::string> ListeReseaux(const PlotModel& m);
 
 // "AJOUTE" of the list: the message when every variable has its network;
 // otherwise none, and the variable chooser is shown.
-std::optional<MessageMoteur> RefusAjoute(const PlotModel& m);
+std::optional<Message> RefusAjoute(const PlotModel& m);
 
 // Network NbReseaux + 1 for variable v, with the variable's range in ten
 // steps, arithmetic, format "#.#E+##", its injector from the centre of the
@@ -67,7 +67,7 @@ bool SupprimeReseau(PlotModel& m, int p);
 // The message that refuses a progression, if any: arithmetic with a zero
 // step or one that leads away from the maximum, geometric with a factor not
 // above 1 or a minimum not above 0, or any number not finite.
-std::optional<MessageMoteur> RefusProgression(int progression, float min, float max, float pas);
+std::optional<Message> RefusProgression(int progression, float min, float max, float pas);
 
 // The network dialog's fields for network ReseauCourant.
 struct ChampsReseau {
@@ -94,10 +94,10 @@ void ChoisitProgression(PlotModel& m, int progression);
 // The dialog closes: its fields are written back into network ReseauCourant,
 // unless the progression they give is refused; then the message comes back
 // and the network stays as it was.
-std::optional<MessageMoteur> RelitReseau(PlotModel& m, const ChampsReseau& champs);
+std::optional<Message> RelitReseau(PlotModel& m, const ChampsReseau& champs);
 // The same for network n, which the dialog was loaded for: it still holds
 // the user's edits when ReseauCourant has already moved on to another one.
-std::optional<MessageMoteur> RelitReseau(PlotModel& m, int n, const ChampsReseau& champs);
+std::optional<Message> RelitReseau(PlotModel& m, int n, const ChampsReseau& champs);
 
 // The table of values of network ReseauCourant, with its list as shown.
 class TableauValeurs {
@@ -107,7 +107,7 @@ class TableauValeurs {
   // Enter in the entry field: the entry is appended as typed and its number
   // to the table, and the field emptied; an empty entry does nothing. The
   // message when the table already holds kValeursTableMax values.
-  std::optional<MessageMoteur> Ajoute(PlotModel& m);
+  std::optional<Message> Ajoute(PlotModel& m);
   // "Oter" on list position p (0-based); nothing for a position not listed.
   void Ote(PlotModel& m, int p);
 

@@ -75,9 +75,9 @@ struct EtatAnalyse {
 
 struct ResultatAnalyse {
   EtatAnalyse etat;
-  std::vector<MessageMoteur> messages;  // in the order they were raised
-  bool erreur = false;                  // the run ended with kMessageErreurAnalyse
-  bool nomVarEcrits = false;            // NomVar was set (only at the very end)
+  std::vector<Message> messages;  // in the order they were raised
+  bool erreur = false;            // the run ended with kMessageErreurAnalyse
+  bool nomVarEcrits = false;      // NomVar was set (only at the very end)
   // The transform was called: Dt, NFFT and the spectrum are this run's.
   bool transformeAppelee = false;
 };

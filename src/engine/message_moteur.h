@@ -1,19 +1,8 @@
 #pragma once
 
-#include <string>
+#include "foundation/message.h"
 
-#include "platform/services.h"
-
-// A message that an engine command asks its window to show (OK button
-// only), in the order the command raised it.
-struct MessageMoteur {
-  std::string texte;
-  std::string titre;
-  Icone icone = Icone::Aucune;
-
-  bool operator==(const MessageMoteur&) const = default;
-};
-
+// The texts of the messages that the engine's commands return.
 inline constexpr const char* kTitreArret = "ARRET";
 // The transform was called with a padded length shorter than the signal.
 inline constexpr const char* kMessageNpad =

@@ -260,8 +260,8 @@ int32_t Transforme(const EntreeWavelet& in, int32_t& mother, float& param,
 int32_t ParColonnes(const EntreeWavelet& in, int32_t& mother, float& param,
                     const DestinationColonne& destination, const RecepteurColonne& recepteur,
                     std::span<float> scale, std::span<float> period, std::span<float> coi,
-                    SpectreWavelet& spectre, std::vector<MessageMoteur>& messages, int threads) {
-  const MessageMoteur capacite{kMessageCapacite, kTitreArret, Icone::Critique};
+                    SpectreWavelet& spectre, std::vector<Message>& messages, int threads) {
+  const Message capacite{kMessageCapacite, kTitreArret, Icone::Critique};
   try {
     spectre.Spectre.assign(static_cast<size_t>(kCapaciteWavelet) + 1, Complexe{});
     if (in.npad < in.n) {
@@ -290,14 +290,14 @@ double EchelleOndelette(float s0, float dj, int32_t j) {
 int32_t WaveletParColonnes(const EntreeWavelet& in, int32_t& mother, float& param,
                            const RecepteurColonne& recepteur, std::span<float> scale,
                            std::span<float> period, std::span<float> coi, SpectreWavelet& spectre,
-                           std::vector<MessageMoteur>& messages, int threads) {
+                           std::vector<Message>& messages, int threads) {
   return ParColonnes(in, mother, param, nullptr, recepteur, scale, period, coi, spectre, messages,
                      threads);
 }
 
 void WAVELET(const EntreeWavelet& in, int32_t& mother, float& param, TableauOndelette& wave,
              std::span<float> scale, std::span<float> period, std::span<float> coi,
-             SpectreWavelet& spectre, std::vector<MessageMoteur>& messages) {
+             SpectreWavelet& spectre, std::vector<Message>& messages) {
   // A column that fits is written by the transform in place; one that does
   // not is copied as far as it fits, then fails.
   auto place = [&wave, n = in.n](int32_t j) {

@@ -109,7 +109,7 @@ using RecepteurColonne = std::function<void(int32_t j, std::span<const Complexe>
 // scale, and the spectrum as far as it got.
 void WAVELET(const EntreeWavelet& in, int32_t& mother, float& param, TableauOndelette& wave,
              std::span<float> scale, std::span<float> period, std::span<float> coi,
-             SpectreWavelet& spectre, std::vector<MessageMoteur>& messages);
+             SpectreWavelet& spectre, std::vector<Message>& messages);
 
 // The same transform handing each column to `recepteur` instead of storing
 // it; returns the number of complete columns (jtot, or the columns before a
@@ -120,4 +120,4 @@ void WAVELET(const EntreeWavelet& in, int32_t& mother, float& param, TableauOnde
 int32_t WaveletParColonnes(const EntreeWavelet& in, int32_t& mother, float& param,
                            const RecepteurColonne& recepteur, std::span<float> scale,
                            std::span<float> period, std::span<float> coi, SpectreWavelet& spectre,
-                           std::vector<MessageMoteur>& messages, int threads = 1);
+                           std::vector<Message>& messages, int threads = 1);

@@ -271,7 +271,7 @@ int32_t PasPourColonnes(int32_t n, int32_t colonnes) {
 int32_t WaveletDecime(const EntreeDecimee& in, int32_t& mother, float& param,
                       const RecepteurColonne& recepteur, std::span<float> scale,
                       std::span<float> period, std::span<float> coi, SpectreWavelet& spectre,
-                      std::vector<MessageMoteur>& messages, int threads, Avancement* avancement) {
+                      std::vector<Message>& messages, int threads, Avancement* avancement) {
   try {
     const int32_t complets =
         Transforme(in, mother, param, recepteur, scale, period, coi, spectre, threads, avancement);

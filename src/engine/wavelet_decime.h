@@ -59,5 +59,5 @@ struct Avancement {
 int32_t WaveletDecime(const EntreeDecimee& in, int32_t& mother, float& param,
                       const RecepteurColonne& recepteur, std::span<float> scale,
                       std::span<float> period, std::span<float> coi, SpectreWavelet& spectre,
-                      std::vector<MessageMoteur>& messages, int threads = 1,
+                      std::vector<Message>& messages, int threads = 1,
                       Avancement* avancement = nullptr);

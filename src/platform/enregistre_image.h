@@ -3,7 +3,7 @@
 #include <QImage>
 #include <string>
 
-#include "platform/fichier_atomique.h"
+#include "foundation/fichier_atomique.h"
 
 // Writes `image` in `format` ("BMP", "PNG") into a file being written aside;
 // false (and the file failed) when the image could not be encoded.

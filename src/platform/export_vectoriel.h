@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/fichier_atomique.h"
+#include "foundation/fichier_atomique.h"
 
 class QPainter;
 

@@ -1,6 +1,6 @@
 #include "platform/image_surface.h"
 
-#include "engine/vector_state.h"
+#include "foundation/vector_state.h"
 #include "platform/texte_surface.h"
 
 #include <QPen>

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/surface.h"
+#include "foundation/surface.h"
 
 // A Surface painting into a persistent QImage (Format_RGB32, white
 // background): the drawing stays until it is cleared, and the same image is

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/page.h"
+#include "foundation/page.h"
 #include "platform/surface_vectorielle.h"
 
 class QPainter;

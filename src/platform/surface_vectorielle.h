@@ -6,7 +6,7 @@
 #include <QPolygonF>
 #include <string_view>
 
-#include "platform/surface.h"
+#include "foundation/surface.h"
 
 class QPainter;
 

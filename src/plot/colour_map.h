@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/grille.h"
-#include "platform/surface.h"
+#include "foundation/surface.h"
 #include "plot/colour_scale_state.h"
 #include "plot/plot_model.h"
 

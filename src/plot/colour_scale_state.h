@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/surface.h"
+#include "foundation/surface.h"
 #include "plot/valeurs_niveaux.h"
 
 // The colour scale shared by the colour dialog (which builds it) and the plot

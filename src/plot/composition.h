@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/page.h"
-#include "platform/surface.h"
+#include "foundation/page.h"
+#include "foundation/surface.h"
 #include "plot/colour_scale_state.h"
 #include "plot/curves.h"
 #include "plot/plot_model.h"

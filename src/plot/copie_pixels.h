@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/surface.h"
+#include "foundation/surface.h"
 
 // Copies every pixel of `source` into `cible` with its top-left corner at
 // pixel (x, y) of `cible`, clipped to `cible`: the picture of a window with a

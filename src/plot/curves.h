@@ -3,7 +3,7 @@
 #include <span>
 
 #include "foundation/complexe.h"
-#include "platform/surface.h"
+#include "foundation/surface.h"
 #include "plot/plot_model.h"
 
 // The two one-dimensional inputs of the analysis, drawn beside the map: the
@@ -14,7 +14,6 @@ struct CurveInputs {
   std::span<const float> Signal;
   int Nmax = 0;
   float Dt = 0.0f;
-  int Pas = 1;  // samples between two columns i of the grid
   float SignalMin = 0.0f;
   float SignalMax = 0.0f;
   std::span<const Complexe> Spectre;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/surface.h"
+#include "foundation/surface.h"
 #include "plot/plot_model.h"
 
 // The plot window's picture.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/grille.h"
-#include "platform/surface.h"
+#include "foundation/surface.h"
 
 // The state of the plot window: the grid and its variables, their extents,
 // both axes, the iso-level network table, the mouse modes and the legend.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/surface.h"
+#include "foundation/surface.h"
 
 // Every text of the plot is drawn at least kPointsLisibles points high (8
 // pixels at 96 dots per inch) on a picture of the window's default size, and

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/surface.h"
+#include "foundation/surface.h"
 #include "plot/plot_model.h"
 
 // Network n traced as the plot window traces each network: its table entry

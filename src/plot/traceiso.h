@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/surface.h"
+#include "foundation/surface.h"
 #include "plot/plot_model.h"
 
 // The iso lines of the network being traced (IsoReseau, with IsoVar, IsoMin,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/surface.h"
+#include "foundation/surface.h"
 #include "plot/colour_scale_state.h"
 #include "plot/curves.h"
 #include "plot/plot_model.h"

@@ -99,7 +99,7 @@ void LireFormat(const uint8_t* corps, uint32_t tailleChunk, FichierWave& f) {
            std::equal(kSousFormatPcm.begin(), kSousFormatPcm.end(), corps + 24));
 }
 
-ResultatWave<FichierWave> Analyser(Source& source) {
+Resultat<FichierWave> Analyser(Source& source) {
   const int64_t lof = source.Taille();
   uint8_t riff[kTailleRiff];
   if (lof < kTailleRiff || !source.Lire(0, sizeof riff, riff)) return ErreurLectureWave();
@@ -197,7 +197,7 @@ class Decodeur {
   size_t k_ = 0;
 };
 
-ResultatWave<SignalWave> Charger(Source& source, ChoixCanal choix) {
+Resultat<SignalWave> Charger(Source& source, ChoixCanal choix) {
   auto lu = Analyser(source);
   if (!lu.ok()) return lu.erreur();
   const FichierWave& f = lu.valeur();
@@ -233,30 +233,30 @@ ResultatWave<SignalWave> Charger(Source& source, ChoixCanal choix) {
 
 }  // namespace
 
-ErreurWave ErreurLectureWave() {
+Message ErreurLectureWave() {
   return {kErreurLectureWaves, kTitreLectureWaves};
 }
 
-ResultatWave<FichierWave> LireEnteteWave(std::span<const uint8_t> octets) {
+Resultat<FichierWave> LireEnteteWave(std::span<const uint8_t> octets) {
   SourceMemoire source(octets);
   return Analyser(source);
 }
 
-ResultatWave<FichierWave> LireEnteteWave(const std::string& chemin) {
+Resultat<FichierWave> LireEnteteWave(const std::string& chemin) {
   SourceFichier source(chemin);
   if (!source.Ouvert()) return ErreurLectureWave();
   return Analyser(source);
 }
 
-std::optional<ErreurWave> Incompatibilite(const FichierWave& fichier) {
+std::optional<Message> Incompatibilite(const FichierWave& fichier) {
   const WaveEntete& e = fichier.entete;
   if (e.BitsPerSample != 8 && e.BitsPerSample != 16) {
-    return ErreurWave{kLargeurIncompatible, kTitreFichierIncompatible};
+    return Message{kLargeurIncompatible, kTitreFichierIncompatible};
   }
   if (e.Channels != 1 && e.Channels != 2) {
-    return ErreurWave{kCanauxIncompatibles, kTitreFichierIncompatible};
+    return Message{kCanauxIncompatibles, kTitreFichierIncompatible};
   }
-  if (!fichier.pcm) return ErreurWave{kFormatIncompatible, kTitreFichierIncompatible};
+  if (!fichier.pcm) return Message{kFormatIncompatible, kTitreFichierIncompatible};
   return std::nullopt;
 }
 
@@ -289,12 +289,12 @@ std::string Text5Wave(const WaveEntete& entete) {
   return StrDouble(1.0 / entete.SampleRate);
 }
 
-ResultatWave<SignalWave> LireSignalWave(std::span<const uint8_t> octets, ChoixCanal choix) {
+Resultat<SignalWave> LireSignalWave(std::span<const uint8_t> octets, ChoixCanal choix) {
   SourceMemoire source(octets);
   return Charger(source, choix);
 }
 
-ResultatWave<SignalWave> LireSignalWave(const std::string& chemin, ChoixCanal choix) {
+Resultat<SignalWave> LireSignalWave(const std::string& chemin, ChoixCanal choix) {
   SourceFichier source(chemin);
   if (!source.Ouvert()) return ErreurLectureWave();
   return Charger(source, choix);

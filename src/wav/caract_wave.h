@@ -6,8 +6,9 @@
 #include <span>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
+
+#include "foundation/resultat.h"
 
 // Reading PCM WAV files into the workbench: the header record shown by the
 // header dialog, the sample count for a channel choice, and the samples
@@ -20,13 +21,7 @@
 //
 // Every reader works on a byte buffer as well as on a file.
 
-// A failure shown to the user: the message box text and its title.
-struct ErreurWave {
-  std::string message;
-  std::string titre;
-  bool operator==(const ErreurWave&) const = default;
-};
-
+// The texts and titles of the failures shown to the user.
 inline constexpr const char* kTitreLectureWaves = "Lecture Waves";
 inline constexpr const char* kErreurLectureWaves = " Erreur de lecture ";
 inline constexpr const char* kTitreFichierIncompatible = "Fichier Incompatible";
@@ -37,22 +32,7 @@ inline constexpr const char* kCanauxIncompatibles =
 inline constexpr const char* kFormatIncompatible =
     "Ce programme n'accepte que les fichiers PCM non compressés";
 
-ErreurWave ErreurLectureWave();
-
-// Either a value or the failure that prevented it.
-template <class T>
-class ResultatWave {
- public:
-  ResultatWave(T valeur) : contenu_(std::move(valeur)) {}
-  ResultatWave(ErreurWave erreur) : contenu_(std::move(erreur)) {}
-  bool ok() const { return std::holds_alternative<T>(contenu_); }
-  const T& valeur() const { return std::get<T>(contenu_); }
-  T& valeur() { return std::get<T>(contenu_); }
-  const ErreurWave& erreur() const { return std::get<ErreurWave>(contenu_); }
-
- private:
-  std::variant<T, ErreurWave> contenu_;
-};
+Message ErreurLectureWave();
 
 // The header as the dialog shows it. Signature, RiffSize and Type come from
 // the first 12 bytes; Fmtchunk, FmtSize and the format fields from the
@@ -95,12 +75,12 @@ struct FichierWave {
 // its header, has no "fmt " chunk of at least 16 bytes or no "data" chunk,
 // or has a sample rate that is not positive. A file of an unsupported kind
 // still reads (the dialog shows its header): see Incompatibilite.
-ResultatWave<FichierWave> LireEnteteWave(std::span<const uint8_t> octets);
-ResultatWave<FichierWave> LireEnteteWave(const std::string& chemin);
+Resultat<FichierWave> LireEnteteWave(std::span<const uint8_t> octets);
+Resultat<FichierWave> LireEnteteWave(const std::string& chemin);
 
 // Why the samples of this file cannot be loaded: a width other than 8 or
 // 16 bits, a channel count other than 1 or 2, a compressed format.
-std::optional<ErreurWave> Incompatibilite(const FichierWave& fichier);
+std::optional<Message> Incompatibilite(const FichierWave& fichier);
 
 // How the channels become one series. Option1 (the default): the only
 // channel of a mono file, the first of a stereo one; Option3: the second
@@ -153,5 +133,5 @@ struct SignalWave {
 // reads every sample of the data chunk for the channel choice (a choice
 // other than Option1 counts only for a stereo file). The file is read in
 // large blocks. More samples than the memory holds give the read error.
-ResultatWave<SignalWave> LireSignalWave(std::span<const uint8_t> octets, ChoixCanal choix);
-ResultatWave<SignalWave> LireSignalWave(const std::string& chemin, ChoixCanal choix);
+Resultat<SignalWave> LireSignalWave(std::span<const uint8_t> octets, ChoixCanal choix);
+Resultat<SignalWave> LireSignalWave(const std::string& chemin, ChoixCanal choix);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/surface.h"
+#include "foundation/surface.h"
 #include "wav/caract_wave.h"
 
 // The waveform picture of the wave view: the series of a channel choice

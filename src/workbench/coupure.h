@@ -50,7 +50,7 @@ void CommenceCoupure(WorkbenchState& etat);
 enum class EtapeCoupure { PremierPointPris, BandeCoupee, Refusee };
 struct ResultatClicCoupure {
   EtapeCoupure etape = EtapeCoupure::PremierPointPris;
-  std::optional<MessageSpectre> message;
+  std::optional<Message> message;
 };
 ResultatClicCoupure ClicCoupure(WorkbenchState& etat, EnregistreurFiltre& enregistreur, double x,
                                 float dt);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/surface.h"
+#include "foundation/surface.h"
 #include "workbench/plage.h"
 #include "workbench/workbench_state.h"
 

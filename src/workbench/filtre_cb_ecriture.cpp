@@ -6,7 +6,7 @@
 
 #include "workbench/filtre_cb_format.h"
 
-std::optional<MessageSpectre> EnregistreurFiltre::Ouvrir(const std::string& chemin) {
+std::optional<Message> EnregistreurFiltre::Ouvrir(const std::string& chemin) {
   Fermer();
   std::error_code erreur;
   if (!std::filesystem::is_directory(chemin, erreur)) {
@@ -14,19 +14,19 @@ std::optional<MessageSpectre> EnregistreurFiltre::Ouvrir(const std::string& chem
   }
   if (!fichier_.is_open()) {
     fichier_.clear();
-    return MessageSpectre{kErreurOuverture, kTitreOuverture};
+    return Message{kErreurOuverture, kTitreOuverture};
   }
   return std::nullopt;
 }
 
-std::optional<MessageSpectre> EnregistreurFiltre::Ajouter(float f1, float f2) {
+std::optional<Message> EnregistreurFiltre::Ajouter(float f1, float f2) {
   if (fichier_.is_open()) {
     fichier_ << LigneFiltre(f1, f2);
     fichier_.flush();
     if (fichier_.good()) return std::nullopt;
   }
   Fermer();
-  return MessageSpectre{kErreurEcriture, kTitreEcriture};
+  return Message{kErreurEcriture, kTitreEcriture};
 }
 
 void EnregistreurFiltre::Fermer() {
@@ -34,17 +34,16 @@ void EnregistreurFiltre::Fermer() {
   fichier_.clear();
 }
 
-std::optional<MessageSpectre> EnregistrerFiltre(WorkbenchState& etat,
-                                                EnregistreurFiltre& enregistreur,
-                                                const std::string& chemin) {
+std::optional<Message> EnregistrerFiltre(WorkbenchState& etat, EnregistreurFiltre& enregistreur,
+                                         const std::string& chemin) {
   etat.EnregFiltre = false;
-  std::optional<MessageSpectre> message = enregistreur.Ouvrir(chemin);
+  std::optional<Message> message = enregistreur.Ouvrir(chemin);
   etat.EnregFiltre = !message;
   return message;
 }
 
-std::optional<MessageSpectre> AjouteBande(WorkbenchState& etat, EnregistreurFiltre& enregistreur) {
-  std::optional<MessageSpectre> message = enregistreur.Ajouter(etat.F1, etat.F2);
+std::optional<Message> AjouteBande(WorkbenchState& etat, EnregistreurFiltre& enregistreur) {
+  std::optional<Message> message = enregistreur.Ajouter(etat.F1, etat.F2);
   if (message) etat.EnregFiltre = false;
   return message;
 }

@@ -22,10 +22,10 @@ class EnregistreurFiltre {
  public:
   // Opens the file for writing, replacing its contents; any file being
   // recorded is closed first. The message when it cannot be opened.
-  std::optional<MessageSpectre> Ouvrir(const std::string& chemin);
+  std::optional<Message> Ouvrir(const std::string& chemin);
   // Appends the line of one band and flushes it; the message when the
   // write fails (the file is then closed).
-  std::optional<MessageSpectre> Ajouter(float f1, float f2);
+  std::optional<Message> Ajouter(float f1, float f2);
   void Fermer();
   bool Ouvert() const { return fichier_.is_open(); }
 
@@ -35,13 +35,12 @@ class EnregistreurFiltre {
 
 // EnregistrerFiltre_Click once the name is chosen (and overwriting agreed):
 // EnregFiltre is false until the file is open, then true.
-std::optional<MessageSpectre> EnregistrerFiltre(WorkbenchState& etat,
-                                                EnregistreurFiltre& enregistreur,
-                                                const std::string& chemin);
+std::optional<Message> EnregistrerFiltre(WorkbenchState& etat, EnregistreurFiltre& enregistreur,
+                                         const std::string& chemin);
 
 // The band F1, F2 appended to the recording; a failed write ends the
 // recording (EnregFiltre false) and returns the message.
-std::optional<MessageSpectre> AjouteBande(WorkbenchState& etat, EnregistreurFiltre& enregistreur);
+std::optional<Message> AjouteBande(WorkbenchState& etat, EnregistreurFiltre& enregistreur);
 
 // FinEnreg_Click, and whatever leaves the Fourier mode: the file closed,
 // EnregFiltre false. Harmless when nothing is recorded.

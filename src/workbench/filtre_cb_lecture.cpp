@@ -19,7 +19,7 @@ bool FichierExiste(const std::string& chemin) {
 
 namespace {
 
-MessageSpectre ErreurLectureFiltre() {
+Message ErreurLectureFiltre() {
   return {kErreurLectureFiltre, kTitreLectureFiltre};
 }
 
@@ -65,7 +65,7 @@ class LecteurBandes {
 
 }  // namespace
 
-std::variant<std::vector<Bande>, MessageSpectre> LireFichierFiltre(const std::string& chemin) {
+Resultat<std::vector<Bande>> LireFichierFiltre(const std::string& chemin) {
   std::error_code erreur;
   if (std::filesystem::is_directory(chemin, erreur)) return ErreurLectureFiltre();
   std::ifstream fichier(chemin, std::ios::binary);
@@ -83,13 +83,12 @@ std::variant<std::vector<Bande>, MessageSpectre> LireFichierFiltre(const std::st
   return std::move(lecteur.bandes());
 }
 
-std::optional<MessageSpectre> LireFiltre(WorkbenchState& etat, const std::string& chemin,
-                                         float dt) {
+std::optional<Message> LireFiltre(WorkbenchState& etat, const std::string& chemin, float dt) {
   if (!DtValide(dt)) return MessageDtIncorrect();
   auto lu = LireFichierFiltre(chemin);
-  if (const MessageSpectre* message = std::get_if<MessageSpectre>(&lu)) return *message;
+  if (!lu.ok()) return lu.erreur();
   etat.Dt = dt;
-  const std::vector<Bande>& bandes = std::get<std::vector<Bande>>(lu);
+  const std::vector<Bande>& bandes = lu.valeur();
   if (bandes.empty()) return std::nullopt;
   CoupeBandes(etat.Spectre, etat.NFFT, AbscissesCoupure(etat.NFFT, dt), bandes);
   return std::nullopt;

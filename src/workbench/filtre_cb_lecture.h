@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "foundation/resultat.h"
 #include "workbench/filtre_cb_format.h"
 #include "workbench/spectre_message.h"
 #include "workbench/workbench_state.h"
@@ -29,11 +29,11 @@ bool FichierExiste(const std::string& chemin);
 // (LireLigneFiltre); a bad line, a file that cannot be opened or read, or
 // one beyond the limits gives the message " Erreur de lecture " / "Lecture".
 // An empty file has no band.
-std::variant<std::vector<Bande>, MessageSpectre> LireFichierFiltre(const std::string& chemin);
+Resultat<std::vector<Bande>> LireFichierFiltre(const std::string& chemin);
 
 // LireFiltre_Click once the file is chosen, dt being the value of Text5:
 // the whole file is read first and its bands are cut (CoupeBande) only when
 // all of it is good, so a bad file changes nothing. Dt becomes dt. The
 // window then hides Line1 and Line2 and runs DessineFFT; after a message it
 // leaves the picture as it is.
-std::optional<MessageSpectre> LireFiltre(WorkbenchState& etat, const std::string& chemin, float dt);
+std::optional<Message> LireFiltre(WorkbenchState& etat, const std::string& chemin, float dt);

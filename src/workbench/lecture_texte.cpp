@@ -138,23 +138,23 @@ bool Ajouter(CompteTexte& c, float v) {
 
 // The counting pass over any source.
 template <class Lire>
-ResultatLecture<CompteTexte> Compter(Lire lire) {
+Resultat<CompteTexte> Compter(Lire lire) {
   CompteTexte c;
   auto surNombre = [&c](float v) { return Ajouter(c, v); };
-  if (!lire(surNombre)) return ErreurLecture{};
+  if (!lire(surNombre)) return ErreurLecture();
   return c;
 }
 
 // The storing pass over any source, checked against the count.
 template <class Lire>
-ResultatLecture<SignalTexte> Stocker(Lire lire, const CompteTexte& compte) {
-  if (compte.Nreel < 1) return ErreurLecture{};
+Resultat<SignalTexte> Stocker(Lire lire, const CompteTexte& compte) {
+  if (compte.Nreel < 1) return ErreurLecture();
   SignalTexte s;
   try {
     s.SignalLu.assign(static_cast<size_t>(compte.Nreel) + 1, 0.0f);
   } catch (const std::bad_alloc&) {
     // More numbers than the memory holds: the load fails like any other.
-    return ErreurLecture{};
+    return ErreurLecture();
   }
   CompteTexte relu;
   auto surNombre = [&](float v) {
@@ -162,7 +162,7 @@ ResultatLecture<SignalTexte> Stocker(Lire lire, const CompteTexte& compte) {
     s.SignalLu[relu.Nreel + 1] = v;
     return Ajouter(relu, v);
   };
-  if (!lire(surNombre) || !(relu == compte)) return ErreurLecture{};
+  if (!lire(surNombre) || !(relu == compte)) return ErreurLecture();
   s.Nreel = compte.Nreel;
   const Plage p = PlageNonVide({compte.LuMin, compte.LuMax});
   s.LuMin = p.min;
@@ -171,10 +171,10 @@ ResultatLecture<SignalTexte> Stocker(Lire lire, const CompteTexte& compte) {
 }
 
 template <class Lire>
-ResultatLecture<SignalTexte> Charger(Lire lire) {
-  ResultatLecture<CompteTexte> compte = Compter(lire);
-  if (const ErreurLecture* e = std::get_if<ErreurLecture>(&compte)) return *e;
-  return Stocker(lire, std::get<CompteTexte>(compte));
+Resultat<SignalTexte> Charger(Lire lire) {
+  Resultat<CompteTexte> compte = Compter(lire);
+  if (!compte.ok()) return compte.erreur();
+  return Stocker(lire, compte.valeur());
 }
 
 auto SourceFichier(const std::string& chemin) {
@@ -187,24 +187,23 @@ auto SourceTexte(std::string_view texte) {
 
 }  // namespace
 
-ResultatLecture<CompteTexte> CompterFichierTexte(const std::string& chemin) {
+Resultat<CompteTexte> CompterFichierTexte(const std::string& chemin) {
   return Compter(SourceFichier(chemin));
 }
 
-ResultatLecture<CompteTexte> CompterTexte(std::string_view texte) {
+Resultat<CompteTexte> CompterTexte(std::string_view texte) {
   return Compter(SourceTexte(texte));
 }
 
-ResultatLecture<SignalTexte> LireFichierTexte(const std::string& chemin,
-                                              const CompteTexte& compte) {
+Resultat<SignalTexte> LireFichierTexte(const std::string& chemin, const CompteTexte& compte) {
   return Stocker(SourceFichier(chemin), compte);
 }
 
-ResultatLecture<SignalTexte> ChargerFichierTexte(const std::string& chemin) {
+Resultat<SignalTexte> ChargerFichierTexte(const std::string& chemin) {
   return Charger(SourceFichier(chemin));
 }
 
-ResultatLecture<SignalTexte> ChargerTexte(std::string_view texte) {
+Resultat<SignalTexte> ChargerTexte(std::string_view texte) {
   return Charger(SourceTexte(texte));
 }
 

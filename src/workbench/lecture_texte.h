@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "foundation/resultat.h"
 #include "workbench/workbench_state.h"
 
 // Reading a text or data file of numbers into SignalLu.
@@ -35,11 +35,9 @@ inline constexpr const char* kTitreLectureTableau = "Lecture Tableau";
 inline constexpr size_t kLongueurMaxJeton = 4096;
 
 // The message box of a failed load.
-struct ErreurLecture {
-  std::string message = kErreurLecture;
-  std::string titre = kTitreLectureTableau;
-  bool operator==(const ErreurLecture&) const = default;
-};
+inline Message ErreurLecture() {
+  return {kErreurLecture, kTitreLectureTableau};
+}
 
 // What the counting pass finds. LuMin and LuMax are the extremes of the
 // values; for a constant signal they are equal (the drawing range is made
@@ -60,21 +58,18 @@ struct SignalTexte {
   float LuMax = 0.0f;
 };
 
-template <class T>
-using ResultatLecture = std::variant<T, ErreurLecture>;
-
 // Counting pass over a file or over text in memory. A file or text without
 // any number counts Nreel = 0 and succeeds.
-ResultatLecture<CompteTexte> CompterFichierTexte(const std::string& chemin);
-ResultatLecture<CompteTexte> CompterTexte(std::string_view texte);
+Resultat<CompteTexte> CompterFichierTexte(const std::string& chemin);
+Resultat<CompteTexte> CompterTexte(std::string_view texte);
 
 // Storing pass: reads exactly compte.Nreel numbers (compte.Nreel >= 1) and
 // fails unless the file gives that count and those extremes.
-ResultatLecture<SignalTexte> LireFichierTexte(const std::string& chemin, const CompteTexte& compte);
+Resultat<SignalTexte> LireFichierTexte(const std::string& chemin, const CompteTexte& compte);
 
 // Both passes. A file without any number fails too: there is nothing to draw.
-ResultatLecture<SignalTexte> ChargerFichierTexte(const std::string& chemin);
-ResultatLecture<SignalTexte> ChargerTexte(std::string_view texte);
+Resultat<SignalTexte> ChargerFichierTexte(const std::string& chemin);
+Resultat<SignalTexte> ChargerTexte(std::string_view texte);
 
 // Takes a loaded signal into the state: SignalLu, Nreel, LuMin, LuMax and
 // NomFichier; a text signal has ModeWave false and PasCanal 1.

@@ -51,11 +51,11 @@ void CalculeSpectre(WorkbenchState& etat) {
   etat.SpectreMax = maxi;
 }
 
-MessageSpectre MessageSpectreTropLong() {
+Message MessageSpectreTropLong() {
   return {kMessageCapacite, kTitreFourier};
 }
 
-std::optional<MessageSpectre> SpectreSelection(WorkbenchState& etat) {
+std::optional<Message> SpectreSelection(WorkbenchState& etat) {
   const int64_t l = int64_t{etat.I2} - etat.I1 + 1;
   if (l >= kFftLongueurMax || LongueurFFT(l) > kFftLongueurMax) return MessageSpectreTropLong();
   SignalSecondaire second = Lire_Data_Second(etat.SignalLu, etat.I1, etat.I2, 1, etat.Moyenne);
@@ -70,7 +70,7 @@ std::optional<MessageSpectre> SpectreSelection(WorkbenchState& etat) {
 }
 
 ResultatSpectre Fourrier(WorkbenchState& etat, float dt, Surface& surface) {
-  std::optional<MessageSpectre> refus;
+  std::optional<Message> refus;
   if (!DtValide(dt)) refus = MessageDtIncorrect();
   if (!refus) refus = SpectreSelection(etat);
   if (refus) {

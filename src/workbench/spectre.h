@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/surface.h"
+#include "foundation/surface.h"
 #include "workbench/spectre_dessin.h"
 #include "workbench/workbench_state.h"
 
@@ -28,12 +28,12 @@ void CalculeSpectre(WorkbenchState& etat);
 // The refusal of a selection whose padded length is beyond what the FFT
 // transforms (kFftLongueurMax): "Erreur probable: dépassement de capacité",
 // titled "Fourier".
-MessageSpectre MessageSpectreTropLong();
+Message MessageSpectreTropLong();
 
 // Steps 1 to 4: the spectrum of the selection, without its picture. A
 // selection too long for the FFT is refused with MessageSpectreTropLong()
 // before anything is read, allocated or changed.
-[[nodiscard]] std::optional<MessageSpectre> SpectreSelection(WorkbenchState& etat);
+[[nodiscard]] std::optional<Message> SpectreSelection(WorkbenchState& etat);
 
 // Every step, with dt the value of Text5. An invalid dt, or a selection too
 // long, is refused before anything changes.

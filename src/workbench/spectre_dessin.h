@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/surface.h"
+#include "foundation/surface.h"
 #include "workbench/spectre_message.h"
 #include "workbench/workbench_state.h"
 
@@ -37,7 +37,7 @@ enum class IssueSpectre { Trace, Plat, Refuse };
 struct ResultatSpectre {
   IssueSpectre issue = IssueSpectre::Trace;
   AxesSpectre axes;  // YMin and YMax already for Plat, all of it for Trace
-  MessageSpectre message;
+  Message message;
 };
 
 // DessineFFT: SpectreMin and SpectreMax become the extent of |Spectre(j)|

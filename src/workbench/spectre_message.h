@@ -3,13 +3,7 @@
 #include <cmath>
 #include <string>
 
-// A message box for the main window to show: its French text and title.
-// The spectrum and filter functions return one instead of showing it.
-struct MessageSpectre {
-  std::string message;
-  std::string titre;
-  bool operator==(const MessageSpectre&) const = default;
-};
+#include "foundation/message.h"
 
 // The frequency axis is 1 / Dt: a sampling interval that is not a positive
 // finite number gives no axis, so nothing is computed, cut or drawn with it.
@@ -21,6 +15,6 @@ inline bool DtValide(float dt) {
   return dt > 0.0f && std::isfinite(dt);
 }
 
-inline MessageSpectre MessageDtIncorrect() {
+inline Message MessageDtIncorrect() {
   return {kMessageDtIncorrect, kTitreFourier};
 }

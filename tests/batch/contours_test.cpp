@@ -100,7 +100,7 @@ TEST(BatchContours, RefusedContoursSayWhy) {
   // One network per variable at most, as the network list allows.
   const std::vector<Contour> sept(7, Lu("power:1"));
   m = Modele();
-  EXPECT_EQ(InstalleContours(m, sept), (MessageMoteur{"Maximum atteint", "Nouveau reseau"}));
+  EXPECT_EQ(InstalleContours(m, sept), (Message{"Maximum atteint", "Nouveau reseau"}));
   EXPECT_EQ(m.NbReseaux, 6);
 }
 

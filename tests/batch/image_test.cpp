@@ -34,9 +34,8 @@ struct Chirp {
   ResultatAnalyse run;
 
   Chirp() {
-    ResultatLecture<SignalTexte> lu =
-        ChargerFichierTexte(std::string(MARV_EXAMPLES_DIR) + "/chirp.txt");
-    InstallerSignalTexte(etat, std::move(std::get<SignalTexte>(lu)), "chirp.txt");
+    Resultat<SignalTexte> lu = ChargerFichierTexte(std::string(MARV_EXAMPLES_DIR) + "/chirp.txt");
+    InstallerSignalTexte(etat, std::move(lu.valeur()), "chirp.txt");
     SelectionTotale(etat);
     Reechantillonner(etat, ModeReechantillonnage{}, 1, FenetreSpectrale::None);
     EntreesAnalyse in;

@@ -58,7 +58,7 @@ TEST(ReseauxTest, TheSeventhAddIsRefusedWithSixVariables) {
     EXPECT_FALSE(RefusAjoute(m));
     EXPECT_EQ(AppliqueChoix(m, "Nouveau Réseau", v), EffetChoix::ReseauCree);
   }
-  const std::optional<MessageMoteur> refus = RefusAjoute(m);
+  const std::optional<Message> refus = RefusAjoute(m);
   ASSERT_TRUE(refus);
   EXPECT_EQ(refus->texte, "Maximum atteint");
   EXPECT_EQ(refus->titre, "Nouveau reseau");
@@ -183,7 +183,7 @@ TEST_F(TableFixture, AddsEntriesAsTypedAndTheirNumbersToTheTable) {
 TEST_F(TableFixture, HoldsAtMostTwentyFiveValues) {
   for (int t = 1; t <= kValeursTableMax; ++t) Tape(std::to_string(t));
   tableau.entree = "26";
-  const std::optional<MessageMoteur> refus = tableau.Ajoute(m);
+  const std::optional<Message> refus = tableau.Ajoute(m);
   ASSERT_TRUE(refus);
   EXPECT_EQ(refus->texte, "Maximum atteint");
   EXPECT_EQ(refus->titre, "Tableau de valeurs");
@@ -271,7 +271,7 @@ TEST_P(Progression, RefusesWhatWouldNeverEndAndKeepsTheNetwork) {
   champs.Text2 = c.min;
   champs.Text3 = c.max;
   champs.Text4 = c.pas;
-  const std::optional<MessageMoteur> refus = RelitReseau(m, champs);
+  const std::optional<Message> refus = RelitReseau(m, champs);
   if (c.message == nullptr) {
     EXPECT_FALSE(refus);
     EXPECT_EQ(m.NomReseau[1], "autre nom");

@@ -45,7 +45,7 @@ Grille NoeudParNoeud(const EntreesAnalyse& in, const EtatAnalyse& e) {
   TableauOndelette wave(n, J);
   std::vector<float> scale(J + 1), period(J + 1), coi(n + 1);
   SpectreWavelet spectre;
-  std::vector<MessageMoteur> messages;
+  std::vector<Message> messages;
   WAVELET(w, mother, param, wave, scale, period, coi, spectre, messages);
   Grille g(6, n, J);
   try {
@@ -197,7 +197,7 @@ TEST(Analyse, ZeroSubscalesStopsBeforeTheGrid) {
   in.parametres.sousEchelles = 0;
   ResultatAnalyse r = Analyse(in, EtatPrecedent());
   ASSERT_EQ(r.messages.size(), 1u);
-  EXPECT_EQ(r.messages[0], (MessageMoteur{"ERREUR ! ", "ARRET", Icone::Critique}));
+  EXPECT_EQ(r.messages[0], (Message{"ERREUR ! ", "ARRET", Icone::Critique}));
   EXPECT_TRUE(r.erreur);
   EXPECT_FALSE(r.nomVarEcrits);
   // Replaced up to the failing step, kept after it.
@@ -253,7 +253,7 @@ ResultatAnalyse AnalyseEchec(const CasEchec& c, EntreesAnalyse& in,
   in.parametres.octaves = c.octaves;
   in.parametres.dt = c.dt;
   ResultatAnalyse r = Analyse(in, EtatPrecedent());
-  for (const MessageMoteur& m : r.messages) textes.push_back(m.texte);
+  for (const Message& m : r.messages) textes.push_back(m.texte);
   return r;
 }
 
@@ -303,7 +303,7 @@ TEST(Analyse, RunsTheTransformCannotTakeFailBeforeTakingTheirMemory) {
     std::vector<std::string> textes;
     ResultatAnalyse r = AnalyseEchec(c, in, textes);
     EXPECT_EQ(textes, c.messages);
-    for (const MessageMoteur& m : r.messages) {
+    for (const Message& m : r.messages) {
       EXPECT_EQ(m.titre, "ARRET");
       EXPECT_EQ(m.icone, Icone::Critique);
     }

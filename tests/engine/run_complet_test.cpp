@@ -35,7 +35,7 @@ TEST(RunDe, KeepsTheTransformsScalesPeriodsAndCone) {
     TableauOndelette wave(37, 20);
     std::vector<float> scale(21), period(21), coi(38);
     SpectreWavelet spectre;
-    std::vector<MessageMoteur> messages;
+    std::vector<Message> messages;
     WAVELET(w, mother, param, wave, scale, period, coi, spectre, messages);
     EXPECT_EQ(e.scale, scale);
     EXPECT_EQ(e.period, period);

@@ -34,7 +34,7 @@ struct Decime {
   std::vector<std::vector<Complexe>> colonnes;  // [j][c], c = 1..m
   std::vector<float> scale, period, coi;
   SpectreWavelet spectre;
-  std::vector<MessageMoteur> messages;
+  std::vector<Message> messages;
   int32_t complets = 0;
   float param = 0.0f;
 };
@@ -91,7 +91,7 @@ TEST(WaveletDecime, KeptCoefficientsEqualTheFullTransform) {
       TableauOndelette full(n, jtot);
       std::vector<float> scale(jtot + 1), period(jtot + 1), coi(n + 1);
       SpectreWavelet spectre;
-      std::vector<MessageMoteur> messages;
+      std::vector<Message> messages;
       int32_t mf = mother;
       float pf = -1.0f;
       WAVELET(w, mf, pf, full, scale, period, coi, spectre, messages);

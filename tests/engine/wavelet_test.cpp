@@ -26,7 +26,7 @@ struct Appel {
   TableauOndelette wave;
   std::vector<float> scale, period, coi;
   SpectreWavelet spectre;
-  std::vector<MessageMoteur> messages;
+  std::vector<Message> messages;
 
   Appel(std::vector<float> signal, float dt, int32_t mother_, float param_, float s0, float dj,
         int32_t jtot, int32_t npad)
@@ -186,8 +186,8 @@ TEST(Wavelet, PaddedLengthShorterThanTheSignal) {
   a.spectre.SpectreMax = 5;
   a.Lance();
   ASSERT_EQ(a.messages.size(), 1u);
-  EXPECT_EQ(a.messages[0], (MessageMoteur{"**WAVELET: 'npad' must be greater than or equal to 'n' ",
-                                          "Marvillons", Icone::Aucune}));
+  EXPECT_EQ(a.messages[0], (Message{"**WAVELET: 'npad' must be greater than or equal to 'n' ",
+                                    "Marvillons", Icone::Aucune}));
   for (float v : a.scale) EXPECT_EQ(v, kSentinelle);
   for (float v : a.period) EXPECT_EQ(v, kSentinelle);
   for (size_t i = 1; i < a.coi.size(); ++i) EXPECT_EQ(a.coi[i], kSentinelle);
@@ -205,7 +205,7 @@ TEST(Wavelet, CapacityExceeded) {
   a.Lance();
   ASSERT_EQ(a.messages.size(), 1u);
   EXPECT_EQ(a.messages[0],
-            (MessageMoteur{"Erreur probable: dépassement de capacité", "ARRET", Icone::Critique}));
+            (Message{"Erreur probable: dépassement de capacité", "ARRET", Icone::Critique}));
   EXPECT_EQ(a.scale[1], kSentinelle);
   EXPECT_EQ(a.coi[1], kSentinelle);
   EXPECT_EQ(a.wave(1, 1).Re, kSentinelle);
@@ -376,7 +376,7 @@ TEST(Wavelet, KeptDaughtersSharedByThreads) {
   auto colonnes = [&in](SpectreWavelet& spectre, int threads) {
     std::vector<std::vector<Complexe>> w(34);
     std::vector<float> scale(34), period(34), coi(n + 1);
-    std::vector<MessageMoteur> messages;
+    std::vector<Message> messages;
     int32_t mother = 0;
     float param = 6.0f;
     const int32_t complets = WaveletParColonnes(

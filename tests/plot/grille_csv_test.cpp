@@ -11,13 +11,12 @@
 
 namespace {
 
-std::string Texte(const PlotModel& m, bool region, int64_t pas = 1) {
+std::string Texte(const PlotModel& m, bool region) {
   std::string texte;
   int morceaux = 0;
-  EcritGrilleVue(m, region, pas, [&](std::string_view t) {
+  EcritGrilleCsv(m, region, [&](std::string_view t) {
     texte += t;
     ++morceaux;
-    return true;
   });
   EXPECT_GE(morceaux, 1);
   return texte;
@@ -30,7 +29,7 @@ std::vector<std::string> Lignes(const std::string& texte) {
   return lignes;
 }
 
-TEST(EcritGrilleVue, EveryNodeReadsBackAsTheSameSingle) {
+TEST(EcritGrilleCsv, EveryNodeReadsBackAsTheSameSingle) {
   PlotModel m;
   ChargeGrille(m, GrilleAnalyse(7, 5), NomsAnalyse());
   m.Grille(4, 3, 2) = 1.0f / 3.0f;
@@ -55,7 +54,7 @@ TEST(EcritGrilleVue, EveryNodeReadsBackAsTheSameSingle) {
   }
 }
 
-TEST(EcritGrilleVue, TheRegionShownKeepsTheNodesInsideTheWindowOnALogAxis) {
+TEST(EcritGrilleCsv, TheRegionShownKeepsTheNodesInsideTheWindowOnALogAxis) {
   PlotModel m;
   ChargeGrille(m, GrilleAnalyse(10, 9), NomsAnalyse());
   ASSERT_EQ(m.YBase, 2.0f);

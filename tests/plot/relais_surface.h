@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/surface.h"
+#include "foundation/surface.h"
 
 // Passes every call to another surface but hides its raster, so that drawing
 // code takes its FilledBox path; FilledBox itself may be overridden.

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/surface.h"
+#include "foundation/surface.h"
 
 // A surface that records what is drawn on it and keeps a raster of its
 // filled boxes (the BoxPixels rule), so drawing code can be checked call by

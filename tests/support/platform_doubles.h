@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services.h"
+#include "foundation/services.h"
 
 // Test doubles of the platform services: they record what the code under
 // test asked for and answer from a script, so no test waits on a modal

@@ -15,13 +15,13 @@ namespace {
 
 using Octets = std::vector<uint8_t>;
 
-const ErreurWave kLecture{" Erreur de lecture ", "Lecture Waves"};
-const ErreurWave kLargeur{"Ce programme n'accepte que les échantillons 8 ou 16 bits",
-                          "Fichier Incompatible"};
-const ErreurWave kCanaux{"Ce programme n'accepte que les fichiers mono ou stéréo",
-                         "Fichier Incompatible"};
-const ErreurWave kFormat{"Ce programme n'accepte que les fichiers PCM non compressés",
-                         "Fichier Incompatible"};
+const Message kLecture{" Erreur de lecture ", "Lecture Waves"};
+const Message kLargeur{"Ce programme n'accepte que les échantillons 8 ou 16 bits",
+                       "Fichier Incompatible"};
+const Message kCanaux{"Ce programme n'accepte que les fichiers mono ou stéréo",
+                      "Fichier Incompatible"};
+const Message kFormat{"Ce programme n'accepte que les fichiers PCM non compressés",
+                      "Fichier Incompatible"};
 
 PlanWave Plan(uint16_t channels, uint16_t bits, Octets donnees) {
   PlanWave p;
@@ -130,7 +130,7 @@ struct CasIncompatible {
   uint16_t channels;
   uint16_t bits;
   uint16_t sousFormat;
-  ErreurWave erreur;
+  Message erreur;
 };
 
 class WaveIncompatible : public testing::TestWithParam<CasIncompatible> {};
@@ -279,7 +279,7 @@ class WaveLecture : public testing::TestWithParam<CasLecture> {};
 TEST_P(WaveLecture, ReadsTheSeries) {
   const CasLecture& c = GetParam();
   const auto lu = LireSignalWave(c.octets, c.choix);
-  ASSERT_TRUE(lu.ok()) << lu.erreur().message;
+  ASSERT_TRUE(lu.ok()) << lu.erreur().texte;
   const SignalWave& s = lu.valeur();
   EXPECT_EQ(s.Nreel, static_cast<int32_t>(c.serie.size()));
   EXPECT_EQ(s.SignalLu.size(), c.serie.size() + 1);

@@ -6,7 +6,6 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "workbench/coupure.h"
@@ -113,8 +112,8 @@ TEST_F(FichierFiltreTest, AFileRecordedWhileCuttingGivesTheSameCutsWhenReadBack)
   FinEnreg(coupe, enregistreur);
 
   const auto lu = LireFichierFiltre(chemin_);
-  ASSERT_TRUE(std::holds_alternative<std::vector<Bande>>(lu));
-  const std::vector<Bande>& bandes = std::get<std::vector<Bande>>(lu);
+  ASSERT_TRUE(lu.ok());
+  const std::vector<Bande>& bandes = lu.valeur();
   ASSERT_EQ(bandes.size(), 3u);
   EXPECT_FLOAT_EQ(bandes[1].F1, 2.1111111f);  // in cutting order, ends exchanged
   EXPECT_FLOAT_EQ(bandes[1].F2, 3.3333333f);
@@ -174,11 +173,10 @@ TEST_F(FichierFiltreTest, ABadFileIsRefusedWholeAndChangesNothing) {
   for (const auto& c : cas) {
     Ecrit(c.contenu);
     const auto lu = LireFichierFiltre(chemin_);
-    ASSERT_TRUE(std::holds_alternative<MessageSpectre>(lu)) << c.nom;
-    EXPECT_EQ(std::get<MessageSpectre>(lu), (MessageSpectre{" Erreur de lecture ", "Lecture"}))
-        << c.nom;
+    ASSERT_FALSE(lu.ok()) << c.nom;
+    EXPECT_EQ(lu.erreur(), (Message{" Erreur de lecture ", "Lecture"})) << c.nom;
     WorkbenchState etat = EtatSpectre();
-    EXPECT_EQ(LireFiltre(etat, chemin_, 0.001f), (MessageSpectre{" Erreur de lecture ", "Lecture"}))
+    EXPECT_EQ(LireFiltre(etat, chemin_, 0.001f), (Message{" Erreur de lecture ", "Lecture"}))
         << c.nom;
     EXPECT_TRUE(MemesSpectres(etat.Spectre, vierge.Spectre)) << c.nom;
     EXPECT_EQ(etat.Dt, 0.0f) << c.nom;
@@ -190,8 +188,8 @@ TEST_F(FichierFiltreTest, AFileOfExactlyTheLineLimitIsRead) {
   for (size_t i = 0; i < kLignesMaxFiltre; ++i) contenu += " 6  7 \r\n";
   Ecrit(contenu);
   const auto lu = LireFichierFiltre(chemin_);
-  ASSERT_TRUE(std::holds_alternative<std::vector<Bande>>(lu));
-  EXPECT_EQ(std::get<std::vector<Bande>>(lu).size(), kLignesMaxFiltre);
+  ASSERT_TRUE(lu.ok());
+  EXPECT_EQ(lu.valeur().size(), kLignesMaxFiltre);
 }
 
 TEST_F(FichierFiltreTest, AMissingFileOrAFolderCannotBeRead) {
@@ -227,11 +225,11 @@ TEST_F(FichierFiltreTest, RecordingReplacesTheFileAndAFailedOpenLeavesRecordingO
 
   const std::string impossible = chemin_ + ".absent/filtre.fcb";
   EXPECT_EQ(EnregistrerFiltre(etat, enregistreur, impossible),
-            (MessageSpectre{" Erreur d'ouverture ", "Ouverture"}));
+            (Message{" Erreur d'ouverture ", "Ouverture"}));
   EXPECT_FALSE(etat.EnregFiltre);
   EXPECT_FALSE(enregistreur.Ouvert());
   // Nothing is open any more, so nothing is written.
-  EXPECT_EQ(AjouteBande(etat, enregistreur), (MessageSpectre{" Erreur d'écriture ", "Ecriture"}));
+  EXPECT_EQ(AjouteBande(etat, enregistreur), (Message{" Erreur d'écriture ", "Ecriture"}));
   EXPECT_EQ(Contenu(), " 6  7 \r\n");
 }
 
@@ -242,7 +240,7 @@ TEST_F(FichierFiltreTest, AFailedWriteEndsTheRecording) {
   ASSERT_FALSE(EnregistrerFiltre(etat, enregistreur, "/dev/full"));
   etat.F1 = 6.0f;
   etat.F2 = 7.0f;
-  EXPECT_EQ(AjouteBande(etat, enregistreur), (MessageSpectre{" Erreur d'écriture ", "Ecriture"}));
+  EXPECT_EQ(AjouteBande(etat, enregistreur), (Message{" Erreur d'écriture ", "Ecriture"}));
   EXPECT_FALSE(etat.EnregFiltre);
   EXPECT_FALSE(enregistreur.Ouvert());
 }
@@ -286,7 +284,7 @@ TEST_F(FichierFiltreTest, AFileCutsAllItsBandsOrChangesNothing) {
     Ecrit(contenu);
     WorkbenchState etat = EtatSpectre();
     etat.Dt = 0.5f;
-    const std::optional<MessageSpectre> message = LireFiltre(etat, chemin_, 0.001f);
+    const std::optional<Message> message = LireFiltre(etat, chemin_, 0.001f);
     WorkbenchState attendu = EtatSpectre();
     if (bon) {
       ++coupes;
@@ -295,7 +293,7 @@ TEST_F(FichierFiltreTest, AFileCutsAllItsBandsOrChangesNothing) {
       ASSERT_EQ(etat.Dt, 0.001f);
     } else {
       ++refuses;
-      ASSERT_EQ(message, (MessageSpectre{" Erreur de lecture ", "Lecture"}));
+      ASSERT_EQ(message, (Message{" Erreur de lecture ", "Lecture"}));
       ASSERT_EQ(etat.Dt, 0.5f);
     }
     ASSERT_TRUE(MemesSpectres(etat.Spectre, attendu.Spectre));

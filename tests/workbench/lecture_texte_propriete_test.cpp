@@ -11,7 +11,6 @@
 #include <random>
 #include <regex>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "workbench/lecture_texte.h"
@@ -69,10 +68,8 @@ TEST(LectureTextePropriete, AFileLoadsCompletelyOrChangesNothing) {
     etat.SignalLu = {0.0f, 9.0f, 8.0f};
     etat.Nreel = 2;
     etat.NomFichier = "avant.txt";
-    ResultatLecture<SignalTexte> lu = ChargerTexte(texte);
-    if (SignalTexte* s = std::get_if<SignalTexte>(&lu)) {
-      InstallerSignalTexte(etat, std::move(*s), "apres.txt");
-    }
+    Resultat<SignalTexte> lu = ChargerTexte(texte);
+    if (lu.ok()) InstallerSignalTexte(etat, std::move(lu.valeur()), "apres.txt");
     const std::optional<std::vector<float>> attendu = LectureDeReference(texte);
     if (attendu && !attendu->empty()) {
       ++charges;
@@ -82,7 +79,7 @@ TEST(LectureTextePropriete, AFileLoadsCompletelyOrChangesNothing) {
       ASSERT_EQ(etat.NomFichier, "apres.txt");
     } else {
       ++refuses;
-      ASSERT_TRUE(std::holds_alternative<ErreurLecture>(lu));
+      ASSERT_FALSE(lu.ok());
       ASSERT_EQ(etat.SignalLu, (std::vector<float>{0.0f, 9.0f, 8.0f}));
       ASSERT_EQ(etat.Nreel, 2);
       ASSERT_EQ(etat.NomFichier, "avant.txt");

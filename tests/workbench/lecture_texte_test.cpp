@@ -65,9 +65,9 @@ TEST(ChargerTexte, ValidFiles) {
       {"largest Single", "3.4028234e38", {3.4028234e38f}},
   };
   for (const CasValide& c : cas) {
-    ResultatLecture<SignalTexte> r = ChargerTexte(c.texte);
-    ASSERT_TRUE(std::holds_alternative<SignalTexte>(r)) << c.nom;
-    const SignalTexte& s = std::get<SignalTexte>(r);
+    Resultat<SignalTexte> r = ChargerTexte(c.texte);
+    ASSERT_TRUE(r.ok()) << c.nom;
+    const SignalTexte& s = r.valeur();
     EXPECT_EQ(s.Nreel, static_cast<int32_t>(c.attendu.size())) << c.nom;
     ASSERT_EQ(s.SignalLu.size(), c.attendu.size() + 1) << c.nom;
     for (size_t i = 0; i < c.attendu.size(); ++i) {
@@ -77,13 +77,13 @@ TEST(ChargerTexte, ValidFiles) {
 }
 
 TEST(ChargerTexte, RangeIsTheFilesOwn) {
-  ResultatLecture<SignalTexte> r = ChargerTexte("1.5, -2\n3\n");
-  const SignalTexte& s = std::get<SignalTexte>(r);
+  Resultat<SignalTexte> r = ChargerTexte("1.5, -2\n3\n");
+  const SignalTexte& s = r.valeur();
   EXPECT_EQ(s.LuMin, -2.0f);
   EXPECT_EQ(s.LuMax, 3.0f);
-  ResultatLecture<SignalTexte> positif = ChargerTexte("10 12 11");
-  EXPECT_EQ(std::get<SignalTexte>(positif).LuMin, 10.0f);  // zero is not forced in
-  EXPECT_EQ(std::get<SignalTexte>(positif).LuMax, 12.0f);
+  Resultat<SignalTexte> positif = ChargerTexte("10 12 11");
+  EXPECT_EQ(positif.valeur().LuMin, 10.0f);  // zero is not forced in
+  EXPECT_EQ(positif.valeur().LuMax, 12.0f);
 }
 
 TEST(ChargerTexte, ConstantSignalGetsARangeCentredOnIt) {
@@ -98,7 +98,7 @@ TEST(ChargerTexte, ConstantSignalGetsARangeCentredOnIt) {
       {"3e38 3e38", 1.5e38f, 3.4028235e38f},  // kept within the Single range
   };
   for (const Cas& c : cas) {
-    const SignalTexte s = std::get<SignalTexte>(ChargerTexte(c.texte));
+    const SignalTexte s = ChargerTexte(c.texte).valeur();
     EXPECT_EQ(s.LuMin, c.min) << c.texte;
     EXPECT_EQ(s.LuMax, c.max) << c.texte;
   }
@@ -129,24 +129,24 @@ TEST(ChargerTexte, BadFilesFailWithTheReadError) {
       {"token too long", std::string(kLongueurMaxJeton + 1, '1')},
   };
   for (const Cas& c : cas) {
-    ResultatLecture<SignalTexte> r = ChargerTexte(c.texte);
-    ASSERT_TRUE(std::holds_alternative<ErreurLecture>(r)) << c.nom;
-    EXPECT_EQ(std::get<ErreurLecture>(r).message, " Erreur de lecture ") << c.nom;
-    EXPECT_EQ(std::get<ErreurLecture>(r).titre, "Lecture Tableau") << c.nom;
+    Resultat<SignalTexte> r = ChargerTexte(c.texte);
+    ASSERT_FALSE(r.ok()) << c.nom;
+    EXPECT_EQ(r.erreur().texte, " Erreur de lecture ") << c.nom;
+    EXPECT_EQ(r.erreur().titre, "Lecture Tableau") << c.nom;
   }
 }
 
 TEST(CompterTexte, EmptyCountsZeroWithoutFailing) {
-  ResultatLecture<CompteTexte> r = CompterTexte("\n\n");
-  ASSERT_TRUE(std::holds_alternative<CompteTexte>(r));
-  EXPECT_EQ(std::get<CompteTexte>(r).Nreel, 0);
+  Resultat<CompteTexte> r = CompterTexte("\n\n");
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r.valeur().Nreel, 0);
 }
 
 TEST_F(FichierTemporaire, FileLoadsLikeItsText) {
   const std::string chemin = Ecrire("signal.txt", "1.5, -2\n3\n");
-  ResultatLecture<SignalTexte> r = ChargerFichierTexte(chemin);
-  ASSERT_TRUE(std::holds_alternative<SignalTexte>(r));
-  const SignalTexte& s = std::get<SignalTexte>(r);
+  Resultat<SignalTexte> r = ChargerFichierTexte(chemin);
+  ASSERT_TRUE(r.ok());
+  const SignalTexte& s = r.valeur();
   EXPECT_EQ(s.Nreel, 3);
   EXPECT_EQ(s.SignalLu, std::vector<float>({0.0f, 1.5f, -2.0f, 3.0f}));
 }
@@ -161,9 +161,9 @@ TEST_F(FichierTemporaire, TokensCutByBlockEndsAndVeryLongLines) {
     attendu.push_back(v);
   }
   const std::string chemin = Ecrire("long.dat", texte);
-  ResultatLecture<SignalTexte> r = ChargerFichierTexte(chemin);
-  ASSERT_TRUE(std::holds_alternative<SignalTexte>(r));
-  const SignalTexte& s = std::get<SignalTexte>(r);
+  Resultat<SignalTexte> r = ChargerFichierTexte(chemin);
+  ASSERT_TRUE(r.ok());
+  const SignalTexte& s = r.valeur();
   ASSERT_EQ(s.Nreel, 300000);
   for (int i = 0; i < 300000; ++i) ASSERT_EQ(s.SignalLu[i + 1], attendu[i]) << i;
 }
@@ -177,9 +177,9 @@ TEST_F(FichierTemporaire, TenMillionLines) {
   }
   const std::string chemin = Ecrire("dix_millions.txt", texte);
   texte.clear();
-  ResultatLecture<SignalTexte> r = ChargerFichierTexte(chemin);
-  ASSERT_TRUE(std::holds_alternative<SignalTexte>(r));
-  const SignalTexte& s = std::get<SignalTexte>(r);
+  Resultat<SignalTexte> r = ChargerFichierTexte(chemin);
+  ASSERT_TRUE(r.ok());
+  const SignalTexte& s = r.valeur();
   EXPECT_EQ(s.Nreel, 10000000);
   EXPECT_EQ(s.SignalLu[10000000], 9.0f);
   EXPECT_EQ(s.LuMin, 0.0f);
@@ -188,12 +188,12 @@ TEST_F(FichierTemporaire, TenMillionLines) {
 
 TEST_F(FichierTemporaire, UnreadableFilesFail) {
   const std::string absent = (dossier_ / "absent.txt").string();
-  EXPECT_TRUE(std::holds_alternative<ErreurLecture>(ChargerFichierTexte(absent)));
-  EXPECT_TRUE(std::holds_alternative<ErreurLecture>(CompterFichierTexte(absent)));
-  EXPECT_TRUE(std::holds_alternative<ErreurLecture>(ChargerFichierTexte(dossier_.string())));
+  EXPECT_FALSE(ChargerFichierTexte(absent).ok());
+  EXPECT_FALSE(CompterFichierTexte(absent).ok());
+  EXPECT_FALSE(ChargerFichierTexte(dossier_.string()).ok());
   // A long run without any separator, longer than a block.
   const std::string sansFin = Ecrire("sans_fin.txt", std::string(3 << 20, '7'));
-  EXPECT_TRUE(std::holds_alternative<ErreurLecture>(ChargerFichierTexte(sansFin)));
+  EXPECT_FALSE(ChargerFichierTexte(sansFin).ok());
 }
 
 TEST_F(FichierTemporaire, FileChangedBetweenThePassesFails) {
@@ -209,15 +209,15 @@ TEST_F(FichierTemporaire, FileChangedBetweenThePassesFails) {
   };
   for (const Cas& c : cas) {
     const std::string chemin = Ecrire("change.txt", c.avant);
-    ResultatLecture<CompteTexte> compte = CompterFichierTexte(chemin);
-    ASSERT_TRUE(std::holds_alternative<CompteTexte>(compte)) << c.nom;
+    Resultat<CompteTexte> compte = CompterFichierTexte(chemin);
+    ASSERT_TRUE(compte.ok()) << c.nom;
     if (c.apres) {
       Ecrire("change.txt", c.apres);
     } else {
       fs::remove(chemin);
     }
-    ResultatLecture<SignalTexte> r = LireFichierTexte(chemin, std::get<CompteTexte>(compte));
-    EXPECT_TRUE(std::holds_alternative<ErreurLecture>(r)) << c.nom;
+    Resultat<SignalTexte> r = LireFichierTexte(chemin, compte.valeur());
+    EXPECT_FALSE(r.ok()) << c.nom;
   }
 }
 
@@ -240,22 +240,21 @@ TEST_F(FichierTemporaire, NamedPipeFailsWithoutWaiting) {
       ::close(fd);
     }
   });
-  const ResultatLecture<CompteTexte> compte = CompterFichierTexte(chemin);
-  const ResultatLecture<SignalTexte> charge = ChargerFichierTexte(chemin);
+  const Resultat<CompteTexte> compte = CompterFichierTexte(chemin);
+  const Resultat<SignalTexte> charge = ChargerFichierTexte(chemin);
   fini = true;
   ecrivain.join();
-  EXPECT_TRUE(std::holds_alternative<ErreurLecture>(compte));
-  ASSERT_TRUE(std::holds_alternative<ErreurLecture>(charge));
-  EXPECT_EQ(std::get<ErreurLecture>(charge),
-            (ErreurLecture{" Erreur de lecture ", "Lecture Tableau"}));
+  EXPECT_FALSE(compte.ok());
+  ASSERT_FALSE(charge.ok());
+  EXPECT_EQ(charge.erreur(), (Message{" Erreur de lecture ", "Lecture Tableau"}));
 }
 
 TEST(InstallerSignalTexte, ReplacesTheSignalOnlyWhenTaken) {
   WorkbenchState e;
   e.ModeWave = true;
   e.PasCanal = 2;
-  ResultatLecture<SignalTexte> r = ChargerTexte("1 2 3");
-  InstallerSignalTexte(e, std::get<SignalTexte>(std::move(r)), "/tmp/a.txt");
+  Resultat<SignalTexte> r = ChargerTexte("1 2 3");
+  InstallerSignalTexte(e, std::move(r.valeur()), "/tmp/a.txt");
   EXPECT_EQ(e.Nreel, 3);
   EXPECT_EQ(e.SignalLu, std::vector<float>({0.0f, 1.0f, 2.0f, 3.0f}));
   EXPECT_EQ(e.LuMin, 1.0f);

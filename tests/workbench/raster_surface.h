@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/surface.h"
+#include "foundation/surface.h"
 
 // A test raster: one colour per pixel, white when cleared. A world point
 // lands in the pixel at the floor of its pixel coordinate; a line joins its

@@ -160,9 +160,9 @@ TEST(Fourrier, RefusesASelectionTooLongForTheFftAndChangesNothing) {
   etat.I1 = 1;
   etat.I2 = int32_t{1} << 29;
   const WorkbenchState avant = etat;
-  const std::optional<MessageSpectre> refus = SpectreSelection(etat);
+  const std::optional<Message> refus = SpectreSelection(etat);
   ASSERT_TRUE(refus.has_value());
-  EXPECT_EQ(refus->message, "Erreur probable: dépassement de capacité");
+  EXPECT_EQ(refus->texte, "Erreur probable: dépassement de capacité");
   EXPECT_EQ(refus->titre, "Fourier");
   SurfaceEnregistree s;
   const ResultatSpectre r = Fourrier(etat, 0.001f, s);

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "dialogs/colour_scale.h"
-#include "platform/services.h"
+#include "foundation/services.h"
 
 class QComboBox;
 class QLabel;

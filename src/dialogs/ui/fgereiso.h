@@ -3,7 +3,7 @@
 #include <string>
 
 #include "dialogs/ui/fenetre_reglage.h"
-#include "platform/services.h"
+#include "foundation/services.h"
 #include "plot/plot_model.h"
 
 class QListWidget;

@@ -5,7 +5,7 @@
 
 #include "dialogs/reseaux.h"
 #include "dialogs/ui/fenetre_reglage.h"
-#include "platform/services.h"
+#include "foundation/services.h"
 
 class QLabel;
 class QLineEdit;

@@ -2,7 +2,7 @@
 
 #include "dialogs/reseaux.h"
 #include "dialogs/ui/fenetre_reglage.h"
-#include "platform/services.h"
+#include "foundation/services.h"
 
 class QLineEdit;
 class QListWidget;

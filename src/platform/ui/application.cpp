@@ -3,7 +3,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "engine/vector_state.h"
+#include "foundation/vector_state.h"
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   EffaceEtatVectoriel();

@@ -6,7 +6,7 @@ class QTranslator;
 
 // The program's application object. Every event handler starts and ends with
 // a clean vector state, whatever toolkit code ran before it, so the numeric
-// work that handlers start runs at full speed (see engine/vector_state.h).
+// work that handlers start runs at full speed (see foundation/vector_state.h).
 // Qt's own texts are in French from the start (TraductionsQt).
 class Application : public QApplication {
  public:

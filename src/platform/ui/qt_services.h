@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "platform/services.h"
+#include "foundation/services.h"
 
 class QSoundEffect;
 

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <utility>
 
+#include "foundation/fichier_atomique.h"
 #include "platform/enregistre_image.h"
 #include "platform/export_vectoriel.h"
-#include "platform/fichier_atomique.h"
 #include "platform/image_surface.h"
 #include "platform/page_vectorielle.h"
 #include "platform/ui/picture_box.h"
@@ -427,11 +427,8 @@ void Newtrace::Exporter_Click(FormatExport format) {
     case FormatExport::Grille:
     case FormatExport::Region: {
       FichierAtomique f(*chemin);
-      EcritGrilleVue(modele_, format == FormatExport::Region, courbes_.Pas,
-                     [&f](std::string_view texte) {
-                       f.Ecrit(texte);
-                       return f.ok();
-                     });
+      EcritGrilleCsv(modele_, format == FormatExport::Region,
+                     [&f](std::string_view texte) { f.Ecrit(texte); });
       ok = f.Termine();
       break;
     }

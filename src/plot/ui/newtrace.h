@@ -10,7 +10,7 @@
 #include "dialogs/ui/choix_couleurs.h"
 #include "engine/grille.h"
 #include "foundation/complexe.h"
-#include "platform/services.h"
+#include "foundation/services.h"
 #include "plot/colour_scale_state.h"
 #include "plot/composition.h"
 #include "plot/curves.h"

@@ -84,7 +84,7 @@ void HWave::Form_Load() {
   Option3->setVisible(stereo);
   Option1->setChecked(true);
   if (const auto refus = Incompatibilite(fichier_)) {
-    platform_.messages.Show(refus->message, refus->titre);
+    platform_.messages.Show(refus->texte, refus->titre);
   }
   Form_GotFocus();
 }
@@ -120,7 +120,7 @@ void HWave::Voir_Click() {
   const auto signal = LireSignalWave(nomWave_, Choix());
   if (!signal.ok()) {
     View->close();
-    platform_.messages.Show(signal.erreur().message, signal.erreur().titre);
+    platform_.messages.Show(signal.erreur().texte, signal.erreur().titre);
     return;
   }
   View->Dessine(signal.valeur(), fichier_.entete.BitsPerSample);

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "platform/services.h"
+#include "foundation/services.h"
 #include "wav/caract_wave.h"
 
 class QAction;

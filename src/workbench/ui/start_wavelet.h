@@ -7,13 +7,12 @@
 #include <string>
 
 #include "engine/analyse.h"
-#include "platform/services.h"
+#include "foundation/services.h"
 #include "wav/ui/wave_acceptor.h"
 #include "workbench/fenetres.h"
 #include "workbench/filtre_cb_ecriture.h"
 #include "workbench/lecture_texte.h"
 #include "workbench/reechantillonnage.h"
-#include "workbench/session.h"
 #include "workbench/spectre_message.h"
 #include "workbench/workbench_state.h"
 
@@ -100,10 +99,9 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
   QLabel* Label9 = nullptr;
   QLineEdit* Text5 = nullptr;
 
-  // The session the handlers drive, and its workbench state.
-  const Session& SessionCourante() const { return session_; }
-  WorkbenchState& Etat() { return session_.Etat(); }
-  const WorkbenchState& Etat() const { return session_.Etat(); }
+  // The workbench state the handlers work on.
+  WorkbenchState& Etat() { return etat_; }
+  const WorkbenchState& Etat() const { return etat_; }
 
   // The plot window (Newtrace) of the last analysis; it is closed whenever
   // this window becomes active again after the plot window has been active,
@@ -114,7 +112,7 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
 
   // What the last wavelet analysis left: run parameters, grid, variable
   // names and spectrum; the next run starts from it.
-  const EtatAnalyse& DerniereAnalyse() const { return session_.DerniereAnalyse(); }
+  const EtatAnalyse& DerniereAnalyse() const { return analyse_; }
 
   // Where the picture of the signal as loaded is kept, so that Reset shows
   // it again without redrawing: in the folder DossierSnapshot chooses.
@@ -180,8 +178,6 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
   // The new plot window beside this one, where the screen allows.
   void PlaceTrace(QWidget& trace) const;
 
-  // The commands the session offers, shown and made usable.
-  void MontreCommandes();
   // Procedures of the window.
   void EffaceImage();
   bool Lire_Fichier_Prime(const std::string& chemin, const CompteTexte& compte);
@@ -208,7 +204,7 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
   // Whatever leaves the Fourier mode ends the recording of a filter file:
   // the file closed, EnregFiltre false, FinEnreg hidden.
   void FermeFiltre();
-  void Montrer(const MessageSpectre& m);
+  void Montrer(const Message& m);
   ModeReechantillonnage Mode() const;
   FenetreSpectrale FenetreChoisie() const;
   QRadioButton* OptionFenetre(FenetreSpectrale fenetre) const;
@@ -217,9 +213,8 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
   void RemettreText7();
 
   Platform& platform_;
-  Session session_;
-  // The session's workbench state, which the handlers read.
-  WorkbenchState& etat_ = session_.Etat();
+  WorkbenchState etat_;
+  EtatAnalyse analyse_;
   // The WAV file whose header dialog is open, and the dialog.
   FichierWave wave_;
   std::unique_ptr<HWave> HWave_;

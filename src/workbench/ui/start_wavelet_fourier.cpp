@@ -36,8 +36,8 @@ FileDialogSpec DialogueFiltre(const char* titre) {
 
 }  // namespace
 
-void StartWavelet::Montrer(const MessageSpectre& m) {
-  platform_.messages.Show(m.message, m.titre, Icone::Aucune, Boutons::Ok);
+void StartWavelet::Montrer(const Message& m) {
+  platform_.messages.Show(m.texte, m.titre, m.icone, Boutons::Ok);
 }
 
 void StartWavelet::Fourrier_Click() {
@@ -50,24 +50,21 @@ void StartWavelet::Fourrier_Click() {
   etat_.SpectreAffiche = true;
   // A band half clicked on an earlier spectrum does not carry over.
   etat_.CoupureActive = false;
-  session_.ParcoursFenetre().SpectreDemande();
-  MontreCommandes();
+  Fourrier->hide();
+  Windows->setEnabled(false);
   platform_.desktop.ProcessPendingEvents();
-  std::optional<MessageSpectre> refus;
+  ResultatSpectre r;
   {
     BusyScope occupe(platform_.desktop);
-    // A recording still open (the divisor was changed meanwhile) goes on.
-    refus = session_.Spectre();
-    if (!refus) {
-      ImageSurface& s = Picture1->surface();
-      if (::DessineFFT(s, etat_, dt).issue == IssueSpectre::Plat) DessineFFTPlat(s, etat_, dt);
-    }
+    r = ::Fourrier(etat_, dt, Picture1->surface());
+    if (r.issue == IssueSpectre::Plat) DessineFFTPlat(Picture1->surface(), etat_, dt);
   }
-  MontreCommandes();
-  if (refus) {
+  if (r.issue == IssueSpectre::Refuse) {
     // A selection too long for the FFT: the window stays as it was.
     etat_.SpectreAffiche = false;
-    Montrer(*refus);
+    Fourrier->show();
+    Windows->setEnabled(true);
+    Montrer(r.message);
     return;
   }
   Picture1->SetOverlayVisible(1, false);
@@ -75,6 +72,13 @@ void StartWavelet::Fourrier_Click() {
   Picture1->Refresh();
   vue_ = Vue::Spectre;
   dtSpectre_ = dt;
+  Coupure->show();
+  // A recording still open (the divisor was changed meanwhile) goes on.
+  const bool enregistre = etat_.EnregFiltre;
+  FinEnreg->setVisible(enregistre);
+  EnregistrerFiltre->setVisible(!enregistre);
+  LireFiltre->setVisible(!enregistre);
+  OK->setVisible(!enregistre);
   Picture1->setToolTip(kCumuler);
 }
 
@@ -124,7 +128,7 @@ void StartWavelet::Picture1_MouseDownCoupure(double x) {
     return;
   }
   // A failed write has ended the recording: its buttons go with it.
-  if (!etat_.EnregFiltre && session_.Offertes().FinEnreg) FinEnreg_Click();
+  if (!etat_.EnregFiltre && !FinEnreg->isHidden()) FinEnreg_Click();
   Picture1->SetOverlayVisible(1, false);
   Picture1->SetOverlayVisible(2, false);
   if (r.etape == EtapeCoupure::BandeCoupee) DessineFFT();
@@ -140,24 +144,26 @@ void StartWavelet::EnregistrerFiltre_Click() {
                               Boutons::OuiNon) != Reponse::Oui) {
     return;
   }
-  if (const std::optional<MessageSpectre> m = ::EnregistrerFiltre(etat_, enregistreur_, *chemin)) {
+  if (const std::optional<Message> m = ::EnregistrerFiltre(etat_, enregistreur_, *chemin)) {
     Montrer(*m);
     return;
   }
-  session_.ParcoursFenetre().EnregistrementOuvert();
-  MontreCommandes();
+  FinEnreg->show();
+  OK->hide();
+  LireFiltre->hide();
+  EnregistrerFiltre->hide();
 }
 
 void StartWavelet::FermeFiltre() {
   ::FinEnreg(etat_, enregistreur_);
-  session_.ParcoursFenetre().EnregistrementFerme();
-  MontreCommandes();
+  FinEnreg->hide();
 }
 
 void StartWavelet::FinEnreg_Click() {
-  ::FinEnreg(etat_, enregistreur_);
-  session_.ParcoursFenetre().FinEnregistrement();
-  MontreCommandes();
+  FermeFiltre();
+  OK->show();
+  LireFiltre->show();
+  EnregistrerFiltre->show();
 }
 
 void StartWavelet::closeEvent(QCloseEvent* event) {
@@ -171,7 +177,7 @@ void StartWavelet::LireFiltre_Click() {
   if (!chemin) return;
   // The whole file is read before any band is cut: a bad file changes
   // neither the spectrum nor its picture.
-  if (const std::optional<MessageSpectre> m = ::LireFiltre(etat_, *chemin, ValeurSingle(Text5))) {
+  if (const std::optional<Message> m = ::LireFiltre(etat_, *chemin, ValeurSingle(Text5))) {
     Montrer(*m);
     return;
   }
@@ -182,11 +188,16 @@ void StartWavelet::LireFiltre_Click() {
 
 void StartWavelet::OK_Click() {
   etat_.CoupureActive = false;
+  OK->hide();
   etat_.SpectreAffiche = false;
-  session_.ParcoursFenetre().FiltreAccepte();
-  MontreCommandes();
+  Coupure->hide();
+  EnregistrerFiltre->hide();
+  LireFiltre->hide();
+  Reset->show();
+  Wavelet->show();
   BackFft();
   Picture1->setToolTip("");
+  Windows->setEnabled(true);
 }
 
 // The cut spectrum back to the time domain with NFFT / d points, then
@@ -195,15 +206,16 @@ void StartWavelet::BackFft() {
   BusyScope occupe(platform_.desktop);
   platform_.desktop.ProcessPendingEvents();
   const ModeReechantillonnage mode = Mode();
-  const bool signal = session_.RetourTemps(mode.diviseur, FenetreChoisie());
+  ::BackFft(etat_, mode.diviseur);
+  const bool signal = ::Finish(etat_, mode, FenetreChoisie());
   if (const std::optional<int32_t> n = CombienN(etat_.I1, etat_.I2, mode)) {
     Label13->setText(QString::fromStdString(StrDouble(*n)));
   }
-  // No sample left (d beyond the length): no working signal to show.
-  MontreCommandes();
-  if (signal) {
-    TraceSignal();
-  } else {
+  if (!signal) {
+    // No sample left (d beyond the length): no working signal to show.
     EffaceImage();
+    return;
   }
+  TraceSignal();
+  Wavelet->show();
 }

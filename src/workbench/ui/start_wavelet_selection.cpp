@@ -73,14 +73,21 @@ void StartWavelet::PlacerMarqueur(int ligne, double x, double bas, double haut) 
 }
 
 void StartWavelet::Selection_Click() {
-  session_.CommenceSelection();
+  etat_.SelectionActive = true;
   Picture1->setToolTip("Cliquez sur le 1er point");
+  etat_.PremierPoint = true;
 }
 
 void StartWavelet::Tout_Click() {
-  session_.SelectionneTout();
+  SelectionTotale(etat_);
   Picture1->setToolTip(kSelectionFaite);
-  MontreCommandes();
+  DataFiltres->setEnabled(true);
+  Windows->setEnabled(true);
+  etat_.SelectionActive = false;
+  Selection->hide();
+  Tout->hide();
+  Wavelet->show();
+  Reset->show();
   CombienNSECOND();
   Reechantillonne();
 }
@@ -91,7 +98,7 @@ void StartWavelet::Picture1_MouseDown(double x, double /*y*/) {
     return;
   }
   if (!etat_.SelectionActive) return;
-  switch (session_.ClicSelection(x)) {
+  switch (ClicSelection(etat_, x)) {
     case EtapeSelection::PremierPointPris:
       PlacerMarqueur(1, x, etat_.LuMin, etat_.LuMax);
       Picture1->setToolTip("Cliquez sur le 2eme point");
@@ -104,7 +111,12 @@ void StartWavelet::Picture1_MouseDown(double x, double /*y*/) {
   }
   PlacerMarqueur(2, x, etat_.LuMin, etat_.LuMax);
   Picture1->setToolTip(kSelectionFaite);
-  MontreCommandes();
+  DataFiltres->setEnabled(true);
+  Selection->hide();
+  Tout->hide();
+  Wavelet->show();
+  Reset->show();
+  Windows->setEnabled(true);
   CombienNSECOND();
   Reechantillonne();
 }
@@ -127,10 +139,10 @@ void StartWavelet::Picture1_MouseMove(double x, double y) {
 
 void StartWavelet::Un_sur_ou_Moyenne_Click() {
   EffaceImage();
-  // The picture is gone until the signal is rebuilt with the new choice.
-  session_.BasculeMoyenne();
+  etat_.Moyenne = !etat_.Moyenne;
   Un_sur_ou_Moyenne->setText(etat_.Moyenne ? kFaireUneMoyenne : kPrendreUneMesure);
-  MontreCommandes();
+  // The picture is gone until the signal is rebuilt with the new choice.
+  Draw->show();
 }
 
 void StartWavelet::Text7_Change() {
@@ -149,9 +161,10 @@ void StartWavelet::Text7_Change() {
     return;
   }
   text7Accepte_ = Text7->text();
-  session_.ChoisitPas(lu.pas);
+  etat_.Pas = lu.pas;
   if (etat_.Pas != 0) CombienNSECOND();
   EffaceImage();
+  Draw->show();
   dansText7_ = false;
 }
 
@@ -179,14 +192,26 @@ void StartWavelet::Text6_LostFocus() {
 }
 
 void StartWavelet::EtatFourier() {
-  session_.ParcoursFenetre().Mode(!OptionFourrierOff->isChecked());
-  MontreCommandes();
+  Coupure->hide();
+  EnregistrerFiltre->hide();
+  LireFiltre->hide();
+  const bool decimation = OptionFourrierOff->isChecked();
+  Un_sur_ou_Moyenne->setEnabled(decimation);
+  Text7->setEnabled(decimation);
+  Text6->setEnabled(!decimation);
+  Fourrier->setVisible(!decimation);
+  OK->hide();
+  Reset->setVisible(decimation);
+  Wavelet->setVisible(decimation);
+  Draw->setVisible(decimation);
 }
 
 void StartWavelet::OptFourrier_Click() {
+  etat_.Moyenne = false;
   Un_sur_ou_Moyenne->setText(kPrendreUneMesure);
   Text7->setText(" 1");
-  session_.ChoisitFourier();
+  etat_.Pas = 1;
+  EtatFourier();
   EffaceImage();
   CombienNSECOND();
 }
@@ -201,8 +226,7 @@ void StartWavelet::OptionFourrierOff_Click() {
 void StartWavelet::Draw_Click() {
   CombienNSECOND();
   Reechantillonne();
-  session_.ParcoursFenetre().Redessine();
-  MontreCommandes();
+  Windows->setEnabled(true);
   etat_.SpectreAffiche = false;
   etat_.CoupureActive = false;
 }
@@ -226,13 +250,18 @@ void StartWavelet::Reechantillonne() {
   bool signal = false;
   {
     BusyScope occupe(platform_.desktop);
-    signal = session_.Reechantillonne(mode, k, FenetreChoisie());
+    signal = Reechantillonner(etat_, mode, k, FenetreChoisie());
   }
   if (const std::optional<int32_t> n = CombienN(etat_.I1, etat_.I2, mode)) {
     Label13->setText(Str(*n));
   }
-  MontreCommandes();
-  if (signal) TraceSignal();
+  if (!signal) {
+    Wavelet->hide();
+    return;
+  }
+  TraceSignal();
+  Wavelet->show();
+  Windows->setEnabled(true);
 }
 
 void StartWavelet::DessineSignal() {
@@ -240,7 +269,7 @@ void StartWavelet::DessineSignal() {
   // edited step changes NSecond to the count it would give, not the array.
   const auto construits = static_cast<int64_t>(etat_.SignalSecond.size()) - 1;
   if (etat_.Nmax < 1 || construits < etat_.Nmax) return;
-  session_.Fenetre(FenetreChoisie());
+  DiversFiltres(etat_, FenetreChoisie());
   TraceSignal();
 }
 

@@ -13,9 +13,9 @@
 void StartWavelet::Waves_Click() {
   const std::optional<std::string> chemin = platform_.files.Open(DialogueOuvrirWave());
   if (!chemin) return;
-  ResultatWave<FichierWave> fichier = LireEnteteWave(*chemin);
+  Resultat<FichierWave> fichier = LireEnteteWave(*chemin);
   if (!fichier.ok()) {
-    ErreurChargement(fichier.erreur().message, fichier.erreur().titre);
+    ErreurChargement(fichier.erreur().texte, fichier.erreur().titre);
     return;
   }
   wave_ = std::move(fichier.valeur());
@@ -25,8 +25,14 @@ void StartWavelet::Waves_Click() {
 }
 
 void StartWavelet::AccepteWave(const std::string& chemin, ChoixCanal choix) {
-  if (const std::optional<ErreurWave> erreur = session_.ChargeWave(chemin, wave_, choix)) {
-    ErreurChargement(erreur->message, erreur->titre);
+  Resultat<SignalWave> lu = LireSignalWave(chemin, choix);
+  if (!lu.ok()) {
+    ErreurChargement(lu.erreur().texte, lu.erreur().titre);
+    return;
+  }
+  if (const std::optional<Message> erreur =
+          InstallerSignalWave(etat_, std::move(lu.valeur()), wave_, chemin)) {
+    ErreurChargement(erreur->texte, erreur->titre);
     return;
   }
   ++chargement_;
@@ -39,7 +45,7 @@ void StartWavelet::AccepteWave(const std::string& chemin, ChoixCanal choix) {
 }
 
 void StartWavelet::CancelWave() {
-  session_.Vide();
+  etat_ = WorkbenchState{};
   ++chargement_;
   Label2->setText("");
   Rien();

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/surface.h"
+#include "foundation/surface.h"
 
 // A picture drawn on one surface with boxes shown over it (the colour
 // legend), each box drawn on its own surface: on the screen the box is a

@@ -1,4 +1,4 @@
-#include "platform/fichier_atomique.h"
+#include "foundation/fichier_atomique.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/raison_systeme.h"
+#include "foundation/raison_systeme.h"
 
 namespace {
 

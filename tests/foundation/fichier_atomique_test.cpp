@@ -1,5 +1,5 @@
 // A file written in pieces replaces its target only once complete.
-#include "platform/fichier_atomique.h"
+#include "foundation/fichier_atomique.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

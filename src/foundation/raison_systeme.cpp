@@ -1,4 +1,4 @@
-#include "platform/raison_systeme.h"
+#include "foundation/raison_systeme.h"
 
 #include <cerrno>
 #include <cstring>

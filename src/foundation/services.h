@@ -3,19 +3,16 @@
 #include <optional>
 #include <string>
 
-#include "platform/surface.h"
+#include "foundation/message.h"
+#include "foundation/surface.h"
 
 // The platform services that commands call on. The windows receive them
 // through `Platform`; the application passes the Qt implementations, tests
 // pass doubles that record what was asked and answer from a script, so no
 // test ever waits on a modal window.
 
-enum class Icone { Aucune, Critique, Question, Exclamation, Information };
 enum class Boutons { Ok, OuiNon };
 enum class Reponse { Ok, Oui, Non };
-
-// Title used where a message names none.
-inline constexpr const char* kTitreParDefaut = "Marvillons";
 
 class MessageService {
  public:

@@ -1,4 +1,4 @@
-#include "engine/nombre_csv.h"
+#include "nombre_csv.h"
 
 #include <bit>
 #include <charconv>
