@@ -233,6 +233,30 @@ void BmPairFftw(benchmark::State& state) {
     benchmark::DoNotOptimize(pair.Sortie());
     benchmark::ClobberMemory();
   }
+  // The peer computes the transform's coefficients, to the rounding of
+  // single precision.
+  TableauOndelette wave(kN, kJ);
+  std::vector<float> scale(kJ + 1), period(kJ + 1), coi(kN + 1);
+  SpectreWavelet spectre;
+  std::vector<MessageMoteur> messages;
+  int32_t mother = 0;
+  float param = 6.0f;
+  WAVELET(Entree(y), mother, param, wave, scale, period, coi, spectre, messages);
+  double ecart2 = 0.0, norme2 = 0.0;
+  for (int32_t j = 1; j <= kJ; ++j) {
+    for (int32_t i = 1; i <= kN; ++i) {
+      const fftwf_complex& p = pair.Sortie()[size_t{kN} * (j - 1) + (i - 1)];
+      const double dr = static_cast<double>(p[0]) - wave(i, j).Re;
+      const double di = static_cast<double>(p[1]) - wave(i, j).Im;
+      ecart2 += dr * dr + di * di;
+      norme2 += static_cast<double>(wave(i, j).Re) * wave(i, j).Re +
+                static_cast<double>(wave(i, j).Im) * wave(i, j).Im;
+    }
+  }
+  state.counters["rel_rms_vs_wavelet"] = std::sqrt(ecart2 / norme2);
+  if (!messages.empty() || !(ecart2 <= 1e-8 * norme2)) {
+    state.SkipWithError("the peer's coefficients differ from the transform's");
+  }
 }
 
 EntreesAnalyse EntreesRun(const std::vector<float>& y) {
