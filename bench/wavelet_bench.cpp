@@ -238,7 +238,7 @@ void BmPairFftw(benchmark::State& state) {
   TableauOndelette wave(kN, kJ);
   std::vector<float> scale(kJ + 1), period(kJ + 1), coi(kN + 1);
   SpectreWavelet spectre;
-  std::vector<MessageMoteur> messages;
+  std::vector<Message> messages;
   int32_t mother = 0;
   float param = 6.0f;
   WAVELET(Entree(y), mother, param, wave, scale, period, coi, spectre, messages);
