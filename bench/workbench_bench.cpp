@@ -62,7 +62,7 @@ void BM_ChargerFichierTexte(benchmark::State& state) {
   const FichierNombres& f = Fichier();
   for (auto _ : state) {
     auto r = ChargerFichierTexte(f.chemin());
-    if (!std::holds_alternative<SignalTexte>(r)) state.SkipWithError("load failed");
+    if (!r.ok()) state.SkipWithError("load failed");
     benchmark::DoNotOptimize(r);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * f.taille());

@@ -2,25 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
-#include <utility>
 
 #include "wav/caract_wave.h"
-#include "workbench/lecture_texte.h"
-#include "workbench/lecture_wave.h"
 
 namespace {
 
-std::optional<Message> ChargeWave(const OptionsBatch& o, WorkbenchState& etat, std::string& text5) {
+std::optional<Message> ChargeWave(const OptionsBatch& o, Session& session, std::string& text5) {
   Resultat<FichierWave> fichier = LireEnteteWave(o.fichier);
   if (!fichier.ok()) return fichier.erreur();
   if (o.canal != ChoixCanal::Option1 && fichier.valeur().entete.Channels != 2) {
     // The header dialog offers these choices for a stereo file only.
     return Message{"--channel second et mix demandent un fichier stéréo", ""};
   }
-  Resultat<SignalWave> lu = LireSignalWave(o.fichier, o.canal);
-  if (!lu.ok()) return lu.erreur();
-  if (std::optional<Message> e =
-          InstallerSignalWave(etat, std::move(lu.valeur()), fichier.valeur(), o.fichier)) {
+  if (std::optional<Message> e = session.ChargeWave(o.fichier, fichier.valeur(), o.canal)) {
     return *e;
   }
   text5 = Text5Wave(fichier.valeur().entete);
@@ -37,19 +31,16 @@ bool EstWave(const std::string& chemin) {
   return fin == ".wav";
 }
 
-Entree ChargeEntree(const OptionsBatch& o, WorkbenchState& etat) {
+Entree ChargeEntree(const OptionsBatch& o, Session& session) {
   Entree r;
   r.Text5 = "5.E-6";
   if (EstWave(o.fichier)) {
-    r.echec = ChargeWave(o, etat, r.Text5);
+    r.echec = ChargeWave(o, session, r.Text5);
   } else if (o.canalDonne) {
     r.echec = Message{"--channel ne vaut que pour les fichiers WAV", ""};
   } else {
-    Resultat<SignalTexte> lu = ChargerFichierTexte(o.fichier);
-    if (!lu.ok()) {
-      r.echec = lu.erreur();
-    } else {
-      InstallerSignalTexte(etat, std::move(lu.valeur()), o.fichier);
+    if (const std::optional<Message> e = session.ChargeTexte(o.fichier)) {
+      r.echec = *e;
     }
   }
   if (o.dt) r.Text5 = *o.dt;

@@ -5,7 +5,7 @@
 
 #include "engine/message_moteur.h"
 #include "options.h"
-#include "workbench/workbench_state.h"
+#include "workbench/session.h"
 
 // Stage 1: the input file into the workbench state, as "Fichier" › "Texte"
 // or "Fichier" › "Waves" and the header dialog's "Accepte" load it. A file
@@ -19,6 +19,6 @@ struct Entree {
   std::string Text5;
   std::optional<Message> echec;
 };
-Entree ChargeEntree(const OptionsBatch& o, WorkbenchState& etat);
+Entree ChargeEntree(const OptionsBatch& o, Session& session);
 
 bool EstWave(const std::string& chemin);

@@ -7,10 +7,10 @@
 #include "bilan_entree.h"
 #include "csv.h"
 #include "entree.h"
-#include "foundation/fichier_atomique.h"
 #include "image.h"
 #include "platform/enregistre_image.h"
 #include "platform/export_vectoriel.h"
+#include "foundation/fichier_atomique.h"
 #include "plot/valeurs_niveaux.h"
 #include "progression.h"
 #include "signal_travail.h"
@@ -67,48 +67,50 @@ int Lance(const OptionsBatch& o) {
     Signale(*m);
     return 1;
   }
-  WorkbenchState etat;
-  const Entree entree = ChargeEntree(o, etat);
+  Session session;
+  const Entree entree = ChargeEntree(o, session);
   if (entree.echec) {
     Signale(*entree.echec);
     return 1;
   }
-  AnnonceEntree(etat.Nreel, entree.Text5);
-  const SignalTravail travail = ConstruitSignalTravail(o, entree.Text5, etat);
+  AnnonceEntree(session.Etat().Nreel, entree.Text5);
+  const SignalTravail travail = ConstruitSignalTravail(o, entree.Text5, session);
   if (travail.echec) {
     Signale(*travail.echec);
     return 1;
   }
   Avancement avancement;
-  const ResultatAnalyse r = [&] {
+  const Session::IssueAnalyse r = [&] {
     const BarreProgression barre(avancement, o.Decime() && !o.silencieux && ErreurEstTerminal());
-    return LanceAnalyse(o, entree.Text5, etat, &avancement);
+    return LanceAnalyse(o, entree.Text5, session, &avancement);
   }();
   for (const Message& m : r.messages) Signale(m);
   if (r.erreur) return 1;
+  const WorkbenchState& etat = session.Etat();
+  const EtatAnalyse& run = session.DerniereAnalyse();
 
   PlotModel modele;
   if (o.Image()) {
-    if (std::optional<Message> m = PrepareModele(modele, r.etat, o.contours)) {
+    if (std::optional<Message> m = PrepareModele(modele, run, o.contours)) {
       Signale(*m);
       return 1;
     }
   }
 
   Ecritures ecritures;
-  if (!o.grille.empty()) EcritGrille(ecritures.Ouvre(o.grille), r.etat);
-  if (!o.spectre.empty()) EcritSpectre(ecritures.Ouvre(o.spectre), r.etat);
-  if (!o.coi.empty()) EcritCoi(ecritures.Ouvre(o.coi), r.etat);
+  if (!o.grille.empty()) EcritGrille(ecritures.Ouvre(o.grille), run);
+  if (!o.spectre.empty()) EcritSpectre(ecritures.Ouvre(o.spectre), run);
+  if (!o.coi.empty()) EcritCoi(ecritures.Ouvre(o.coi), run);
   if (travail.fourier) EcritFourier(ecritures.Ouvre(o.fourier), *travail.fourier);
   const StatistiquesBatch s = CalculeStatistiques(
-      o, std::span<const float>(etat.Signal).first(static_cast<size_t>(etat.Nmax) + 1), r.etat);
+      o, std::span<const float>(etat.Signal).first(static_cast<size_t>(etat.Nmax) + 1), run);
   for (const Message& m : s.messages) Signale(m);
-  if (!s.seuils.empty()) EcritSeuils(ecritures.Ouvre(o.significance), r.etat, s.seuils);
-  if (s.global) EcritGlobal(ecritures.Ouvre(o.global), r.etat, *s.global);
-  if (s.moyenne) EcritMoyenneEchelles(ecritures.Ouvre(o.moyenneEchelles), r.etat, *s.moyenne);
+  if (!s.seuils.empty()) EcritSeuils(ecritures.Ouvre(o.significance), run, s.seuils);
+  if (s.global) EcritGlobal(ecritures.Ouvre(o.global), run, *s.global);
+  if (s.moyenne) EcritMoyenneEchelles(ecritures.Ouvre(o.moyenneEchelles), run, *s.moyenne);
   if (o.Image()) {
     ImageSurface image(o.largeur, o.hauteur);
-    const CurveInputs courbes = CourbesAnalyse(etat, r.etat);
+    const CurveInputs courbes = CourbesAnalyse(etat, run);
     const ColourScale echelle = EchelleDemandee(o, VarianceCourbes(courbes));
     if (!o.png.empty() || !o.bmp.empty()) DessineImage(modele, echelle, courbes, image);
     if (!o.png.empty()) EcritImage(image.image(), "PNG", ecritures.Ouvre(o.png));

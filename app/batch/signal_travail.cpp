@@ -3,39 +3,30 @@
 #include <algorithm>
 
 #include "engine/number_text.h"
-#include "workbench/filtre_cb_lecture.h"
 #include "workbench/reechantillonnage.h"
-#include "workbench/selection.h"
-#include "workbench/spectre.h"
 #include "workbench/spectre_message.h"
-#include "workbench/spectre_retour.h"
 
 namespace {
 
 constexpr const char* kAucunEchantillon = "aucun échantillon à analyser";
 
-std::optional<Message> Selectionne(const OptionsBatch& o, WorkbenchState& etat) {
+std::optional<Message> Selectionne(const OptionsBatch& o, Session& session) {
   if (!o.selection) {
-    SelectionTotale(etat);
+    session.SelectionneTout();
     return std::nullopt;
   }
-  const long i1 = std::min(o.i1, o.i2), i2 = std::max(o.i1, o.i2);
-  if (i2 > etat.Nreel) {
-    return Message{"le fichier n'a que " + std::to_string(etat.Nreel) + " échantillons", ""};
+  const int32_t nreel = session.Etat().Nreel;
+  if (std::max(o.i1, o.i2) > nreel) {
+    return Message{"le fichier n'a que " + std::to_string(nreel) + " échantillons", ""};
   }
-  etat.I1 = static_cast<int32_t>(i1);
-  etat.I2 = static_cast<int32_t>(i2);
+  session.Selectionne(static_cast<int32_t>(o.i1), static_cast<int32_t>(o.i2));
   return std::nullopt;
 }
 
-std::optional<Message> Decime(const OptionsBatch& o, WorkbenchState& etat) {
+std::optional<Message> Decime(const OptionsBatch& o, Session& session) {
   const LecturePas lecture = LirePas(o.pas);
   if (!lecture.accepte) return Message{kMessagePasTropGrand, kTitrePas};
-  const int16_t pas = PasApresPerteFocus(lecture.pas);
-  etat.Pas = pas;
-  etat.Moyenne = o.moyenne;
-  const ModeReechantillonnage mode{false, pas, 1.0};
-  if (!Reechantillonner(etat, mode, pas, o.fenetre)) {
+  if (!session.Decime(PasApresPerteFocus(lecture.pas), o.moyenne, o.fenetre)) {
     return Message{kAucunEchantillon, ""};
   }
   return std::nullopt;
@@ -44,11 +35,11 @@ std::optional<Message> Decime(const OptionsBatch& o, WorkbenchState& etat) {
 }  // namespace
 
 SignalTravail ConstruitSignalTravail(const OptionsBatch& o, const std::string& text5,
-                                     WorkbenchState& etat) {
+                                     Session& session) {
   SignalTravail r;
-  if ((r.echec = Selectionne(o, etat))) return r;
+  if ((r.echec = Selectionne(o, session))) return r;
   if (!o.ModeFourier() && o.fourier.empty()) {
-    r.echec = Decime(o, etat);
+    r.echec = Decime(o, session);
     return r;
   }
 
@@ -57,28 +48,25 @@ SignalTravail ConstruitSignalTravail(const OptionsBatch& o, const std::string& t
     r.echec = MessageDtIncorrect();
     return r;
   }
-  // The Fourier mode takes the selection as it is: one sample in 1.
-  etat.Pas = 1;
-  etat.Moyenne = false;
-  if (std::optional<Message> refus = SpectreSelection(etat)) {
+  if (std::optional<Message> refus = session.Spectre()) {
     r.echec = *refus;
     return r;
   }
   if (!o.filtre.empty()) {
-    if (std::optional<Message> m = LireFiltre(etat, o.filtre, dt)) {
+    if (std::optional<Message> m = session.AppliqueFiltre(o.filtre, dt)) {
       r.echec = *m;
       return r;
     }
   }
-  if (!o.fourier.empty()) r.fourier = SpectreFourier{etat.Spectre, etat.NFFT, dt};
+  if (!o.fourier.empty()) {
+    r.fourier = SpectreFourier{session.Etat().Spectre, session.Etat().NFFT, dt};
+  }
   if (!o.ModeFourier()) {
-    r.echec = Decime(o, etat);
+    r.echec = Decime(o, session);
     return r;
   }
 
   const double d = o.diviseur ? LireNombre(*o.diviseur) : 1.0;
-  BackFft(etat, d);
-  const ModeReechantillonnage mode{true, 1, d};
-  if (!Finish(etat, mode, o.fenetre)) r.echec = Message{kAucunEchantillon, ""};
+  if (!session.RetourTemps(d, o.fenetre)) r.echec = Message{kAucunEchantillon, ""};
   return r;
 }

@@ -8,7 +8,7 @@
 #include "engine/message_moteur.h"
 #include "foundation/complexe.h"
 #include "options.h"
-#include "workbench/workbench_state.h"
+#include "workbench/session.h"
 
 // Stages 2 and 3: from the loaded signal to the working signal (Signal,
 // Nmax) that the analysis receives, as the main window builds it.
@@ -35,4 +35,4 @@ struct SignalTravail {
 
 // text5 is the sampling interval field.
 SignalTravail ConstruitSignalTravail(const OptionsBatch& o, const std::string& text5,
-                                     WorkbenchState& etat);
+                                     Session& session);

@@ -103,7 +103,8 @@ void Transform(const FftPlan& plan, std::span<Complexe> data, std::span<float> s
 
 size_t FftPlan::TailleBrouillon() const {
   const size_t n = static_cast<size_t>(n_);
-  return ParPuissanceDeDeux(n_) && fft_detail::HasPow2Avx2Path(n_) ? 4 * n + 16 : 2 * n;
+  const bool larges = fft_detail::HasPow2Avx2Path(n_) || fft_detail::HasPow2Avx512Path(n_);
+  return ParPuissanceDeDeux(n_) && larges ? 4 * n + 16 : 2 * n;
 }
 
 FftPlan FftInit(int32_t n) {
@@ -166,10 +167,10 @@ void FftBackwardCreux(const FftPlan& plan, int32_t nonzero, std::span<Complexe> 
   float* x = &data[1].Re;
   float* dst = &out[1].Re;
   if (ParPuissanceDeDeux(n)) {
-    // The passes read whole blocks of eight values (four in the four-lane
-    // passes), at least one: the zeros up to the end of the block are
-    // written out.
-    const int32_t lv = std::min(n, std::max(8, (nonzero + 7) / 8 * 8));
+    // The passes read whole blocks of sixteen values (eight or four in the
+    // narrower passes), at least one: the zeros up to the end of the block
+    // are written out.
+    const int32_t lv = std::min(n, std::max(16, (nonzero + 15) / 16 * 16));
     std::fill(data.begin() + nonzero + 1, data.begin() + lv + 1, Complexe{});
     fft_detail::TransformPow2<false>(n, static_cast<int32_t>(plan.Facteurs().size()),
                                      plan.Facteurs().data(), x, scratch.data(),

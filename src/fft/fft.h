@@ -34,7 +34,7 @@ class FftPlan {
   // root (cos, sin)(2πj/p) that the odd pass needs.
   const std::vector<float>& Twiddles() const { return twiddles_; }
   // The floats of scratch space that a transform needs: 2n, or 4n + 16 on
-  // the lengths whose passes run on eight lanes (two areas of 2n floats
+  // the lengths whose passes run on eight or sixteen lanes (two areas of 2n floats
   // aligned on cache lines).
   size_t TailleBrouillon() const;
 

@@ -298,10 +298,21 @@ bool HasPow2Avx2Path(int32_t n) {
 #endif
 }
 
+bool HasPow2Avx512Path(int32_t n) {
+#if defined(__x86_64__)
+  static const bool avx512 = __builtin_cpu_supports("avx512f");
+  return avx512 && n > 4096;
+#else
+  return false;
+#endif
+}
+
 template <bool kForward>
 void TransformPow2(int32_t n, int32_t nf, const int32_t* factors, float* x, float* ch,
                    const float* wa, int64_t lv, float* dst, int64_t m) {
-  if (HasPow2Avx2Path(n)) {
+  if (HasPow2Avx512Path(n)) {
+    TransformPow2Avx512<kForward>(n, nf, factors, x, ch, wa, lv, dst, m);
+  } else if (HasPow2Avx2Path(n)) {
     TransformPow2Avx2<kForward>(n, nf, factors, x, ch, wa, lv, dst, m);
   } else {
     TransformPow2Sse2<kForward>(n, nf, factors, x, ch, wa, lv, dst, m);
@@ -391,6 +402,10 @@ bool HasPow2Path() {
 }
 
 bool HasPow2Avx2Path(int32_t) {
+  return false;
+}
+
+bool HasPow2Avx512Path(int32_t) {
   return false;
 }
 

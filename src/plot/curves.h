@@ -14,6 +14,7 @@ struct CurveInputs {
   std::span<const float> Signal;
   int Nmax = 0;
   float Dt = 0.0f;
+  int Pas = 1;  // samples between two columns i of the grid
   float SignalMin = 0.0f;
   float SignalMax = 0.0f;
   std::span<const Complexe> Spectre;

@@ -5,6 +5,7 @@ CurveInputs CourbesAnalyse(const WorkbenchState& etat, const EtatAnalyse& run) {
   c.Signal = etat.Signal;
   c.Nmax = etat.Nmax;
   c.Dt = run.Dt;
+  c.Pas = run.Pas;
   c.SignalMin = etat.SignalMin;
   c.SignalMax = etat.SignalMax;
   c.Spectre = run.spectre.Spectre;

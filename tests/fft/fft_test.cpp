@@ -371,53 +371,74 @@ TEST(FftBackwardCreuxTest, SameBitsAsTheFullTransformOfPaddedData) {
   }
 }
 
-// Where the processor has AVX2, the eight-lane passes of the long powers of
-// two give the bits of the four-lane ones: both directions, with and without
-// a leading 2, nonzero prefixes from one block to the whole length (so that
-// every pass sees zeros or values), the result in place or apart, whole or
-// cut short inside a block of eight.
-TEST(FftPow2PathsTest, EightLanePassesGiveTheBitsOfTheFourLaneOnes) {
-  if (!fft_detail::HasPow2Avx2Path(8192)) GTEST_SKIP() << "no AVX2 on this processor";
-  for (const int32_t n : {8192, 16384, 65536, 131072}) {
-    const FftPlan plan = FftInit(n);
-    const int32_t nf = static_cast<int32_t>(plan.Facteurs().size());
-    for (const int64_t lv :
-         {int64_t{8}, int64_t{16}, int64_t{24}, int64_t{1032}, int64_t{n / 4 + 8}, int64_t{n}}) {
-      std::mt19937 gen(static_cast<uint32_t>(n + lv));
-      std::uniform_real_distribution<float> dist(-1.0f, 1.0f);
-      std::vector<float> input(2 * static_cast<size_t>(n), 0.0f);
-      for (int64_t k = 0; k < 2 * lv; ++k) input[static_cast<size_t>(k)] = dist(gen);
-      input[3] = -0.0f;
-      for (const bool forward : {true, false}) {
-        for (const int64_t m : {int64_t{n}, int64_t{n - 3}}) {
-          for (const bool apart : {false, true}) {
-            std::vector<float> results[2];
-            for (int path = 0; path < 2; ++path) {
-              std::vector<float> x = input;
-              std::vector<float> scratch(plan.TailleBrouillon(), kSentinel);
-              std::vector<float> out(2 * static_cast<size_t>(n) + 2, kSentinel);
-              float* dst = apart ? out.data() : x.data();
-              const auto transform = path == 0 ? (forward ? fft_detail::TransformPow2Sse2<true>
-                                                          : fft_detail::TransformPow2Sse2<false>)
-                                               : (forward ? fft_detail::TransformPow2Avx2<true>
-                                                          : fft_detail::TransformPow2Avx2<false>);
-              transform(n, nf, plan.Facteurs().data(), x.data(), scratch.data(),
-                        plan.Twiddles().data(), lv, dst, m);
-              results[path].assign(dst, dst + 2 * m);
-              if (apart) {
-                EXPECT_EQ(out[2 * static_cast<size_t>(m)], kSentinel) << "wrote past m";
+// Where the processor has AVX2 or AVX-512F, the eight-lane and sixteen-lane
+// passes of the long powers of two give the bits of the four-lane ones: both
+// directions, with and without a leading 2, nonzero prefixes from one block
+// to the whole length (so that every pass sees zeros or values), the result
+// in place or apart, whole or cut short inside a block.
+TEST(FftPow2PathsTest, WidePassesGiveTheBitsOfTheFourLaneOnes) {
+  using Transform = void (*)(int32_t, int32_t, const int32_t*, float*, float*, const float*,
+                             int64_t, float*, int64_t);
+  struct Chemin {
+    const char* nom;
+    bool present;
+    int64_t bloc;
+    Transform avant, arriere;
+  };
+  const Chemin chemins[] = {
+      {"AVX2", fft_detail::HasPow2Avx2Path(8192), 8, fft_detail::TransformPow2Avx2<true>,
+       fft_detail::TransformPow2Avx2<false>},
+      {"AVX-512F", fft_detail::HasPow2Avx512Path(8192), 16, fft_detail::TransformPow2Avx512<true>,
+       fft_detail::TransformPow2Avx512<false>},
+  };
+  bool aucun = true;
+  for (const Chemin& chemin : chemins) {
+    if (!chemin.present) continue;
+    aucun = false;
+    for (const int32_t n : {8192, 16384, 65536, 131072}) {
+      const FftPlan plan = FftInit(n);
+      const int32_t nf = static_cast<int32_t>(plan.Facteurs().size());
+      for (const int64_t prefixe :
+           {int64_t{8}, int64_t{16}, int64_t{24}, int64_t{1032}, int64_t{n / 4 + 8}, int64_t{n}}) {
+        const int64_t lv = (prefixe + chemin.bloc - 1) / chemin.bloc * chemin.bloc;
+        std::mt19937 gen(static_cast<uint32_t>(n + prefixe));
+        std::uniform_real_distribution<float> dist(-1.0f, 1.0f);
+        std::vector<float> input(2 * static_cast<size_t>(n), 0.0f);
+        for (int64_t k = 0; k < 2 * prefixe; ++k) input[static_cast<size_t>(k)] = dist(gen);
+        input[3] = -0.0f;
+        for (const bool forward : {true, false}) {
+          for (const int64_t m : {int64_t{n}, int64_t{n - 3}}) {
+            for (const bool apart : {false, true}) {
+              std::vector<float> results[2];
+              for (int path = 0; path < 2; ++path) {
+                std::vector<float> x = input;
+                std::vector<float> scratch(plan.TailleBrouillon(), kSentinel);
+                std::vector<float> out(2 * static_cast<size_t>(n) + 2, kSentinel);
+                float* dst = apart ? out.data() : x.data();
+                const Transform transform = path == 0
+                                                ? (forward ? fft_detail::TransformPow2Sse2<true>
+                                                           : fft_detail::TransformPow2Sse2<false>)
+                                                : (forward ? chemin.avant : chemin.arriere);
+                transform(n, nf, plan.Facteurs().data(), x.data(), scratch.data(),
+                          plan.Twiddles().data(), lv, dst, m);
+                results[path].assign(dst, dst + 2 * m);
+                if (apart) {
+                  EXPECT_EQ(out[2 * static_cast<size_t>(m)], kSentinel) << "wrote past m";
+                }
               }
-            }
-            for (size_t k = 0; k < results[0].size(); ++k) {
-              ASSERT_EQ(std::bit_cast<uint32_t>(results[1][k]),
-                        std::bit_cast<uint32_t>(results[0][k]))
-                  << n << " lv " << lv << " forward " << forward << " m " << m << " float " << k;
+              for (size_t k = 0; k < results[0].size(); ++k) {
+                ASSERT_EQ(std::bit_cast<uint32_t>(results[1][k]),
+                          std::bit_cast<uint32_t>(results[0][k]))
+                    << chemin.nom << " " << n << " lv " << lv << " forward " << forward << " m "
+                    << m << " float " << k;
+              }
             }
           }
         }
       }
     }
   }
+  if (aucun) GTEST_SKIP() << "neither AVX2 nor AVX-512F on this processor";
 }
 
 }  // namespace

@@ -11,12 +11,13 @@
 
 namespace {
 
-std::string Texte(const PlotModel& m, bool region) {
+std::string Texte(const PlotModel& m, bool region, int64_t pas = 1) {
   std::string texte;
   int morceaux = 0;
-  EcritGrilleCsv(m, region, [&](std::string_view t) {
+  EcritGrilleVue(m, region, pas, [&](std::string_view t) {
     texte += t;
     ++morceaux;
+    return true;
   });
   EXPECT_GE(morceaux, 1);
   return texte;
@@ -29,7 +30,7 @@ std::vector<std::string> Lignes(const std::string& texte) {
   return lignes;
 }
 
-TEST(EcritGrilleCsv, EveryNodeReadsBackAsTheSameSingle) {
+TEST(EcritGrilleVue, EveryNodeReadsBackAsTheSameSingle) {
   PlotModel m;
   ChargeGrille(m, GrilleAnalyse(7, 5), NomsAnalyse());
   m.Grille(4, 3, 2) = 1.0f / 3.0f;
@@ -54,7 +55,7 @@ TEST(EcritGrilleCsv, EveryNodeReadsBackAsTheSameSingle) {
   }
 }
 
-TEST(EcritGrilleCsv, TheRegionShownKeepsTheNodesInsideTheWindowOnALogAxis) {
+TEST(EcritGrilleVue, TheRegionShownKeepsTheNodesInsideTheWindowOnALogAxis) {
   PlotModel m;
   ChargeGrille(m, GrilleAnalyse(10, 9), NomsAnalyse());
   ASSERT_EQ(m.YBase, 2.0f);

@@ -427,8 +427,11 @@ void Newtrace::Exporter_Click(FormatExport format) {
     case FormatExport::Grille:
     case FormatExport::Region: {
       FichierAtomique f(*chemin);
-      EcritGrilleCsv(modele_, format == FormatExport::Region,
-                     [&f](std::string_view texte) { f.Ecrit(texte); });
+      EcritGrilleVue(modele_, format == FormatExport::Region, courbes_.Pas,
+                     [&f](std::string_view texte) {
+                       f.Ecrit(texte);
+                       return f.ok();
+                     });
       ok = f.Termine();
       break;
     }

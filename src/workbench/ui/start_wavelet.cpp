@@ -178,26 +178,46 @@ void StartWavelet::RemettreText7() {
 
 void StartWavelet::Rien() {
   RemettreText7();
-  Draw->hide();
-  DataFiltres->setEnabled(false);
-  Windows->setEnabled(false);
   etat_.Nmax = etat_.Nreel;
   Label12->setText(Str(etat_.Nreel));
   Label13->setText(Str(etat_.Nmax));
-  Text6->setEnabled(false);
-  for (QPushButton* b :
-       {Selection, Tout, Reset, Fourrier, Coupure, EnregistrerFiltre, LireFiltre, OK, Draw}) {
-    b->hide();
-  }
   etat_.SpectreAffiche = false;
   FermeFiltre();
+  session_.ParcoursFenetre().AucunSignal();
   EffaceImage();
   // With no signal there is nothing under the pointer to read out.
   Label10->clear();
 }
 
+void StartWavelet::MontreCommandes() {
+  const Commandes& c = session_.Offertes();
+  const std::pair<QWidget*, bool> boutons[] = {
+      {Selection, c.Selection},
+      {Tout, c.Tout},
+      {Reset, c.Reset},
+      {Draw, c.Draw},
+      {Fourrier, c.Fourrier},
+      {Coupure, c.Coupure},
+      {EnregistrerFiltre, c.EnregistrerFiltre},
+      {FinEnreg, c.FinEnreg},
+      {LireFiltre, c.LireFiltre},
+      {OK, c.OK},
+      {Wavelet, c.Wavelet},
+  };
+  for (const auto& [bouton, montre] : boutons) bouton->setVisible(montre);
+  const std::pair<QWidget*, bool> champs[] = {
+      {DataFiltres, c.DataFiltres},
+      {Windows, c.Windows},
+      {Un_sur_ou_Moyenne, c.Un_sur_ou_Moyenne},
+      {Text7, c.Text7},
+      {Text6, c.Text6},
+  };
+  for (const auto& [champ, actif] : champs) champ->setEnabled(actif);
+}
+
 void StartWavelet::EffaceImage() {
-  Wavelet->hide();
+  session_.ParcoursFenetre().ImageEffacee();
+  MontreCommandes();
   ImageSurface& s = Picture1->surface();
   s.Clear();
   Picture1->Refresh();
@@ -243,16 +263,15 @@ void StartWavelet::Texte_Click() {
 // The storing pass of a text file: SignalLu is replaced only when the whole
 // file has been read again and still gives the count of the first pass.
 bool StartWavelet::Lire_Fichier_Prime(const std::string& chemin, const CompteTexte& compte) {
-  Resultat<SignalTexte> lu = [&] {
+  const std::optional<Message> erreur = [&] {
     BusyScope occupe(platform_.desktop);
     platform_.desktop.ProcessPendingEvents();
-    return LireFichierTexte(chemin, compte);
+    return session_.ChargeTexte(chemin, compte);
   }();
-  if (!lu.ok()) {
-    ErreurChargement(lu.erreur().texte, lu.erreur().titre);
+  if (erreur) {
+    ErreurChargement(erreur->texte, erreur->titre);
     return false;
   }
-  InstallerSignalTexte(etat_, std::move(lu.valeur()), chemin);
   ++chargement_;
   Picture1->SetOverlayVisible(1, false);
   Picture1->SetOverlayVisible(2, false);
@@ -261,15 +280,15 @@ bool StartWavelet::Lire_Fichier_Prime(const std::string& chemin, const CompteTex
 
 void StartWavelet::ErreurChargement(const std::string& message, const std::string& titre) {
   platform_.messages.Show(message, titre, Icone::Aucune, Boutons::Ok);
-  etat_ = WorkbenchState{};
+  session_.Vide();
   ++chargement_;
   Label2->setText("");
   Rien();
 }
 
 void StartWavelet::DrawSignal_Click() {
-  Selection->hide();
-  Tout->hide();
+  session_.ParcoursFenetre().SignalDessine();
+  MontreCommandes();
   if (etat_.Nreel <= 2) return;
   DessineSignalLu();
   const std::string chemin = CheminSnapshot();
@@ -302,24 +321,14 @@ void StartWavelet::Reset_Click() {
   } else {
     OptionFourrierOff->setChecked(true);
   }
-  Wavelet->hide();
   Picture1->setToolTip(kSelectionnez);
-  Selection->show();
-  Tout->show();
-  Reset->hide();
-  Draw->hide();
-  etat_.SelectionActive = false;
   EffaceImage();
   RemettreText7();
-  Draw->hide();
-  DataFiltres->setEnabled(false);
-  Windows->setEnabled(false);
-  etat_.Nmax = etat_.Nreel;
+  session_.Reset();
+  MontreCommandes();
   Label13->setText(Str(etat_.Nmax));
   Picture1->setToolTip(kSelectionnez);
   platform_.desktop.ProcessPendingEvents();
-  etat_.SpectreAffiche = false;
-  etat_.CoupureActive = false;
 
   ImageSurface& s = Picture1->surface();
   EchelleSerie(s, etat_.Nreel, {etat_.LuMin, etat_.LuMax});

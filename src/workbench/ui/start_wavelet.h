@@ -13,6 +13,7 @@
 #include "workbench/filtre_cb_ecriture.h"
 #include "workbench/lecture_texte.h"
 #include "workbench/reechantillonnage.h"
+#include "workbench/session.h"
 #include "workbench/spectre_message.h"
 #include "workbench/workbench_state.h"
 
@@ -99,9 +100,10 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
   QLabel* Label9 = nullptr;
   QLineEdit* Text5 = nullptr;
 
-  // The workbench state the handlers work on.
-  WorkbenchState& Etat() { return etat_; }
-  const WorkbenchState& Etat() const { return etat_; }
+  // The session the handlers drive, and its workbench state.
+  const Session& SessionCourante() const { return session_; }
+  WorkbenchState& Etat() { return session_.Etat(); }
+  const WorkbenchState& Etat() const { return session_.Etat(); }
 
   // The plot window (Newtrace) of the last analysis; it is closed whenever
   // this window becomes active again after the plot window has been active,
@@ -112,7 +114,7 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
 
   // What the last wavelet analysis left: run parameters, grid, variable
   // names and spectrum; the next run starts from it.
-  const EtatAnalyse& DerniereAnalyse() const { return analyse_; }
+  const EtatAnalyse& DerniereAnalyse() const { return session_.DerniereAnalyse(); }
 
   // Where the picture of the signal as loaded is kept, so that Reset shows
   // it again without redrawing: in the folder DossierSnapshot chooses.
@@ -178,6 +180,8 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
   // The new plot window beside this one, where the screen allows.
   void PlaceTrace(QWidget& trace) const;
 
+  // The commands the session offers, shown and made usable.
+  void MontreCommandes();
   // Procedures of the window.
   void EffaceImage();
   bool Lire_Fichier_Prime(const std::string& chemin, const CompteTexte& compte);
@@ -213,8 +217,9 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
   void RemettreText7();
 
   Platform& platform_;
-  WorkbenchState etat_;
-  EtatAnalyse analyse_;
+  Session session_;
+  // The session's workbench state, which the handlers read.
+  WorkbenchState& etat_ = session_.Etat();
   // The WAV file whose header dialog is open, and the dialog.
   FichierWave wave_;
   std::unique_ptr<HWave> HWave_;

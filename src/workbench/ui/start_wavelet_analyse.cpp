@@ -29,34 +29,19 @@ void StartWavelet::Wavelet_Click() {
   textes.fourier = !OptionFourrierOff->isChecked();
   textes.pas = Text7->text().toStdString();
   textes.diviseur = Text6->text().toStdString();
-  EntreesAnalyse in;
-  in.parametres = LireParametresAnalyse(textes);
-  in.Signal = etat_.Signal;
-  in.Nmax = etat_.Nmax;
-  ResultatAnalyse resultat = [&] {
+  const Session::IssueAnalyse issue = [&] {
     BusyScope occupe(platform_.desktop);
-    return Analyse(in, std::move(analyse_));
+    return session_.Analyse(LireParametresAnalyse(textes), Session::Run{});
   }();
-  analyse_ = std::move(resultat.etat);
-  for (const Message& m : resultat.messages) {
+  for (const Message& m : issue.messages) {
     platform_.messages.Show(m.texte, m.titre, m.icone, Boutons::Ok);
-  }
-
-  // The run's interval and spectrum replace the workbench's, once the run
-  // has reached the transform that makes them.
-  if (resultat.transformeAppelee) {
-    etat_.Dt = analyse_.Dt;
-    etat_.NFFT = analyse_.NFFT;
-    etat_.Spectre = analyse_.spectre.Spectre;
-    etat_.SpectreMin = analyse_.spectre.SpectreMin;
-    etat_.SpectreMax = analyse_.spectre.SpectreMax;
   }
 
   if (FenetreTrace) FenetreTrace->close();
   auto* trace = new Newtrace(platform_);
   BrancheReglages(*trace, platform_);
-  trace->Charge(analyse_.grille, analyse_.NomVar, CourbesAnalyse(etat_, analyse_),
-                etat_.NomFichier);
+  const EtatAnalyse& analyse = session_.DerniereAnalyse();
+  trace->Charge(analyse.grille, analyse.NomVar, CourbesAnalyse(etat_, analyse), etat_.NomFichier);
   FenetreTrace = trace;
   traceActivee_ = false;
   trace->installEventFilter(this);

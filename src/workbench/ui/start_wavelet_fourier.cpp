@@ -50,21 +50,24 @@ void StartWavelet::Fourrier_Click() {
   etat_.SpectreAffiche = true;
   // A band half clicked on an earlier spectrum does not carry over.
   etat_.CoupureActive = false;
-  Fourrier->hide();
-  Windows->setEnabled(false);
+  session_.ParcoursFenetre().SpectreDemande();
+  MontreCommandes();
   platform_.desktop.ProcessPendingEvents();
-  ResultatSpectre r;
+  std::optional<Message> refus;
   {
     BusyScope occupe(platform_.desktop);
-    r = ::Fourrier(etat_, dt, Picture1->surface());
-    if (r.issue == IssueSpectre::Plat) DessineFFTPlat(Picture1->surface(), etat_, dt);
+    // A recording still open (the divisor was changed meanwhile) goes on.
+    refus = session_.Spectre();
+    if (!refus) {
+      ImageSurface& s = Picture1->surface();
+      if (::DessineFFT(s, etat_, dt).issue == IssueSpectre::Plat) DessineFFTPlat(s, etat_, dt);
+    }
   }
-  if (r.issue == IssueSpectre::Refuse) {
+  MontreCommandes();
+  if (refus) {
     // A selection too long for the FFT: the window stays as it was.
     etat_.SpectreAffiche = false;
-    Fourrier->show();
-    Windows->setEnabled(true);
-    Montrer(r.message);
+    Montrer(*refus);
     return;
   }
   Picture1->SetOverlayVisible(1, false);
@@ -72,13 +75,6 @@ void StartWavelet::Fourrier_Click() {
   Picture1->Refresh();
   vue_ = Vue::Spectre;
   dtSpectre_ = dt;
-  Coupure->show();
-  // A recording still open (the divisor was changed meanwhile) goes on.
-  const bool enregistre = etat_.EnregFiltre;
-  FinEnreg->setVisible(enregistre);
-  EnregistrerFiltre->setVisible(!enregistre);
-  LireFiltre->setVisible(!enregistre);
-  OK->setVisible(!enregistre);
   Picture1->setToolTip(kCumuler);
 }
 
@@ -128,7 +124,7 @@ void StartWavelet::Picture1_MouseDownCoupure(double x) {
     return;
   }
   // A failed write has ended the recording: its buttons go with it.
-  if (!etat_.EnregFiltre && !FinEnreg->isHidden()) FinEnreg_Click();
+  if (!etat_.EnregFiltre && session_.Offertes().FinEnreg) FinEnreg_Click();
   Picture1->SetOverlayVisible(1, false);
   Picture1->SetOverlayVisible(2, false);
   if (r.etape == EtapeCoupure::BandeCoupee) DessineFFT();
@@ -148,22 +144,20 @@ void StartWavelet::EnregistrerFiltre_Click() {
     Montrer(*m);
     return;
   }
-  FinEnreg->show();
-  OK->hide();
-  LireFiltre->hide();
-  EnregistrerFiltre->hide();
+  session_.ParcoursFenetre().EnregistrementOuvert();
+  MontreCommandes();
 }
 
 void StartWavelet::FermeFiltre() {
   ::FinEnreg(etat_, enregistreur_);
-  FinEnreg->hide();
+  session_.ParcoursFenetre().EnregistrementFerme();
+  MontreCommandes();
 }
 
 void StartWavelet::FinEnreg_Click() {
-  FermeFiltre();
-  OK->show();
-  LireFiltre->show();
-  EnregistrerFiltre->show();
+  ::FinEnreg(etat_, enregistreur_);
+  session_.ParcoursFenetre().FinEnregistrement();
+  MontreCommandes();
 }
 
 void StartWavelet::closeEvent(QCloseEvent* event) {
@@ -188,16 +182,11 @@ void StartWavelet::LireFiltre_Click() {
 
 void StartWavelet::OK_Click() {
   etat_.CoupureActive = false;
-  OK->hide();
   etat_.SpectreAffiche = false;
-  Coupure->hide();
-  EnregistrerFiltre->hide();
-  LireFiltre->hide();
-  Reset->show();
-  Wavelet->show();
+  session_.ParcoursFenetre().FiltreAccepte();
+  MontreCommandes();
   BackFft();
   Picture1->setToolTip("");
-  Windows->setEnabled(true);
 }
 
 // The cut spectrum back to the time domain with NFFT / d points, then
@@ -206,16 +195,15 @@ void StartWavelet::BackFft() {
   BusyScope occupe(platform_.desktop);
   platform_.desktop.ProcessPendingEvents();
   const ModeReechantillonnage mode = Mode();
-  ::BackFft(etat_, mode.diviseur);
-  const bool signal = ::Finish(etat_, mode, FenetreChoisie());
+  const bool signal = session_.RetourTemps(mode.diviseur, FenetreChoisie());
   if (const std::optional<int32_t> n = CombienN(etat_.I1, etat_.I2, mode)) {
     Label13->setText(QString::fromStdString(StrDouble(*n)));
   }
-  if (!signal) {
-    // No sample left (d beyond the length): no working signal to show.
+  // No sample left (d beyond the length): no working signal to show.
+  MontreCommandes();
+  if (signal) {
+    TraceSignal();
+  } else {
     EffaceImage();
-    return;
   }
-  TraceSignal();
-  Wavelet->show();
 }

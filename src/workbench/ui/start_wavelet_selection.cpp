@@ -73,21 +73,14 @@ void StartWavelet::PlacerMarqueur(int ligne, double x, double bas, double haut) 
 }
 
 void StartWavelet::Selection_Click() {
-  etat_.SelectionActive = true;
+  session_.CommenceSelection();
   Picture1->setToolTip("Cliquez sur le 1er point");
-  etat_.PremierPoint = true;
 }
 
 void StartWavelet::Tout_Click() {
-  SelectionTotale(etat_);
+  session_.SelectionneTout();
   Picture1->setToolTip(kSelectionFaite);
-  DataFiltres->setEnabled(true);
-  Windows->setEnabled(true);
-  etat_.SelectionActive = false;
-  Selection->hide();
-  Tout->hide();
-  Wavelet->show();
-  Reset->show();
+  MontreCommandes();
   CombienNSECOND();
   Reechantillonne();
 }
@@ -98,7 +91,7 @@ void StartWavelet::Picture1_MouseDown(double x, double /*y*/) {
     return;
   }
   if (!etat_.SelectionActive) return;
-  switch (ClicSelection(etat_, x)) {
+  switch (session_.ClicSelection(x)) {
     case EtapeSelection::PremierPointPris:
       PlacerMarqueur(1, x, etat_.LuMin, etat_.LuMax);
       Picture1->setToolTip("Cliquez sur le 2eme point");
@@ -111,12 +104,7 @@ void StartWavelet::Picture1_MouseDown(double x, double /*y*/) {
   }
   PlacerMarqueur(2, x, etat_.LuMin, etat_.LuMax);
   Picture1->setToolTip(kSelectionFaite);
-  DataFiltres->setEnabled(true);
-  Selection->hide();
-  Tout->hide();
-  Wavelet->show();
-  Reset->show();
-  Windows->setEnabled(true);
+  MontreCommandes();
   CombienNSECOND();
   Reechantillonne();
 }
@@ -139,10 +127,10 @@ void StartWavelet::Picture1_MouseMove(double x, double y) {
 
 void StartWavelet::Un_sur_ou_Moyenne_Click() {
   EffaceImage();
-  etat_.Moyenne = !etat_.Moyenne;
-  Un_sur_ou_Moyenne->setText(etat_.Moyenne ? kFaireUneMoyenne : kPrendreUneMesure);
   // The picture is gone until the signal is rebuilt with the new choice.
-  Draw->show();
+  session_.BasculeMoyenne();
+  Un_sur_ou_Moyenne->setText(etat_.Moyenne ? kFaireUneMoyenne : kPrendreUneMesure);
+  MontreCommandes();
 }
 
 void StartWavelet::Text7_Change() {
@@ -161,10 +149,9 @@ void StartWavelet::Text7_Change() {
     return;
   }
   text7Accepte_ = Text7->text();
-  etat_.Pas = lu.pas;
+  session_.ChoisitPas(lu.pas);
   if (etat_.Pas != 0) CombienNSECOND();
   EffaceImage();
-  Draw->show();
   dansText7_ = false;
 }
 
@@ -192,26 +179,14 @@ void StartWavelet::Text6_LostFocus() {
 }
 
 void StartWavelet::EtatFourier() {
-  Coupure->hide();
-  EnregistrerFiltre->hide();
-  LireFiltre->hide();
-  const bool decimation = OptionFourrierOff->isChecked();
-  Un_sur_ou_Moyenne->setEnabled(decimation);
-  Text7->setEnabled(decimation);
-  Text6->setEnabled(!decimation);
-  Fourrier->setVisible(!decimation);
-  OK->hide();
-  Reset->setVisible(decimation);
-  Wavelet->setVisible(decimation);
-  Draw->setVisible(decimation);
+  session_.ParcoursFenetre().Mode(!OptionFourrierOff->isChecked());
+  MontreCommandes();
 }
 
 void StartWavelet::OptFourrier_Click() {
-  etat_.Moyenne = false;
   Un_sur_ou_Moyenne->setText(kPrendreUneMesure);
   Text7->setText(" 1");
-  etat_.Pas = 1;
-  EtatFourier();
+  session_.ChoisitFourier();
   EffaceImage();
   CombienNSECOND();
 }
@@ -226,7 +201,8 @@ void StartWavelet::OptionFourrierOff_Click() {
 void StartWavelet::Draw_Click() {
   CombienNSECOND();
   Reechantillonne();
-  Windows->setEnabled(true);
+  session_.ParcoursFenetre().Redessine();
+  MontreCommandes();
   etat_.SpectreAffiche = false;
   etat_.CoupureActive = false;
 }
@@ -250,18 +226,13 @@ void StartWavelet::Reechantillonne() {
   bool signal = false;
   {
     BusyScope occupe(platform_.desktop);
-    signal = Reechantillonner(etat_, mode, k, FenetreChoisie());
+    signal = session_.Reechantillonne(mode, k, FenetreChoisie());
   }
   if (const std::optional<int32_t> n = CombienN(etat_.I1, etat_.I2, mode)) {
     Label13->setText(Str(*n));
   }
-  if (!signal) {
-    Wavelet->hide();
-    return;
-  }
-  TraceSignal();
-  Wavelet->show();
-  Windows->setEnabled(true);
+  MontreCommandes();
+  if (signal) TraceSignal();
 }
 
 void StartWavelet::DessineSignal() {
@@ -269,7 +240,7 @@ void StartWavelet::DessineSignal() {
   // edited step changes NSecond to the count it would give, not the array.
   const auto construits = static_cast<int64_t>(etat_.SignalSecond.size()) - 1;
   if (etat_.Nmax < 1 || construits < etat_.Nmax) return;
-  DiversFiltres(etat_, FenetreChoisie());
+  session_.Fenetre(FenetreChoisie());
   TraceSignal();
 }
 

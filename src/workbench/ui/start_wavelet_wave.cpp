@@ -25,13 +25,7 @@ void StartWavelet::Waves_Click() {
 }
 
 void StartWavelet::AccepteWave(const std::string& chemin, ChoixCanal choix) {
-  Resultat<SignalWave> lu = LireSignalWave(chemin, choix);
-  if (!lu.ok()) {
-    ErreurChargement(lu.erreur().texte, lu.erreur().titre);
-    return;
-  }
-  if (const std::optional<Message> erreur =
-          InstallerSignalWave(etat_, std::move(lu.valeur()), wave_, chemin)) {
+  if (const std::optional<Message> erreur = session_.ChargeWave(chemin, wave_, choix)) {
     ErreurChargement(erreur->texte, erreur->titre);
     return;
   }
@@ -45,7 +39,7 @@ void StartWavelet::AccepteWave(const std::string& chemin, ChoixCanal choix) {
 }
 
 void StartWavelet::CancelWave() {
-  etat_ = WorkbenchState{};
+  session_.Vide();
   ++chargement_;
   Label2->setText("");
   Rien();

@@ -1,7 +1,7 @@
 // The CSV numbers are the text the files have always held: printf's "%.9g"
 // of the Single (the general conversion of std::to_chars with 9 digits),
 // byte for byte, however the value is formed.
-#include "nombre_csv.h"
+#include "engine/nombre_csv.h"
 
 #include <gtest/gtest.h>
 

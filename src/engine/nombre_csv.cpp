@@ -1,4 +1,4 @@
-#include "nombre_csv.h"
+#include "engine/nombre_csv.h"
 
 #include <bit>
 #include <charconv>

@@ -1,0 +1,229 @@
+#include "workbench/session.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "workbench/textes_analyse.h"
+
+namespace {
+
+// A file of numbers in the temporary folder, removed with the fixture.
+class SessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // One file per test, since the tests may run at the same time.
+    chemin_ = ::testing::TempDir() + "session_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+    std::ofstream f(chemin_);
+    for (int i = 1; i <= kN; ++i) f << std::sin(0.2 * i) + 0.01 * i << "\n";
+  }
+  void TearDown() override { std::remove(chemin_.c_str()); }
+
+  static constexpr int kN = 40;
+  std::string chemin_;
+};
+
+TEST_F(SessionTest, ThinningPathGivesTheWorkingSignalAndItsRun) {
+  Session s;
+  ASSERT_FALSE(s.ChargeTexte(chemin_));
+  EXPECT_EQ(s.Etat().Nreel, kN);
+  s.Selectionne(30, 5);  // either order
+  EXPECT_EQ(s.Etat().I1, 5);
+  EXPECT_EQ(s.Etat().I2, 30);
+  ASSERT_TRUE(s.Decime(3, true, FenetreSpectrale::None));
+  // 26 samples in groups of 3: 8 means, the last incomplete group dropped.
+  ASSERT_EQ(s.Etat().Nmax, 8);
+  const std::vector<float>& lu = s.Etat().SignalLu;
+  for (int i = 1; i <= 8; ++i) {
+    const double moyenne = (static_cast<double>(lu[3 * i + 2]) + lu[3 * i + 3] + lu[3 * i + 4]) / 3;
+    EXPECT_NEAR(s.Etat().Signal[i], moyenne, 1e-6) << i;
+  }
+
+  TextesAnalyse textes;
+  textes.pas = "3";
+  textes.octaves = "2";
+  const Session::IssueAnalyse issue = s.Analyse(LireParametresAnalyse(textes), Session::Run{});
+  EXPECT_FALSE(issue.erreur);
+  EXPECT_TRUE(issue.messages.empty());
+  const EtatAnalyse& a = s.DerniereAnalyse();
+  EXPECT_EQ(a.Dt, 1.5e-5f);
+  EXPECT_EQ(a.grille.NI(), 8);
+  EXPECT_EQ(a.NbEchelles, 8);
+  // The run's interval and spectrum are the workbench's from now on.
+  EXPECT_EQ(s.Etat().Dt, a.Dt);
+  EXPECT_EQ(s.Etat().NFFT, a.NFFT);
+}
+
+TEST_F(SessionTest, FourierPathWithoutCutsGivesBackTheMeanRemovedSelection) {
+  Session s;
+  ASSERT_FALSE(s.ChargeTexte(chemin_));
+  s.SelectionneTout();
+  ASSERT_FALSE(s.Spectre());
+  EXPECT_EQ(s.Etat().NFFT, 64);
+  ASSERT_TRUE(s.RetourTemps(1.0, FenetreSpectrale::None));
+  ASSERT_EQ(s.Etat().Nmax, kN);
+  double moyenne = 0;
+  for (int i = 1; i <= kN; ++i) moyenne += s.Etat().SignalLu[i];
+  moyenne /= kN;
+  for (int i = 1; i <= kN; ++i) {
+    EXPECT_NEAR(s.Etat().Signal[i], s.Etat().SignalLu[i] - moyenne, 1e-5) << i;
+  }
+}
+
+TEST_F(SessionTest, AFailedLoadKeepsTheSignal) {
+  Session s;
+  ASSERT_FALSE(s.ChargeTexte(chemin_));
+  const std::optional<Message> e = s.ChargeTexte(chemin_ + ".absent");
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->texte, " Erreur de lecture ");
+  EXPECT_EQ(e->titre, "Lecture Tableau");
+  EXPECT_EQ(s.Etat().Nreel, kN);
+  s.Vide();
+  EXPECT_EQ(s.Etat().Nreel, 0);
+}
+
+TEST_F(SessionTest, ASelectionShorterThanTheStepLeavesNoWorkingSignal) {
+  Session s;
+  ASSERT_FALSE(s.ChargeTexte(chemin_));
+  s.Selectionne(1, 3);
+  EXPECT_FALSE(s.Decime(5, false, FenetreSpectrale::None));
+  EXPECT_EQ(s.Etat().Nmax, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The commands offered, as the names of the buttons shown and of the
+// frames and fields usable, in a fixed order.
+struct Offre {
+  std::vector<std::string> montres;
+  std::vector<std::string> actifs;
+  bool operator==(const Offre&) const = default;
+};
+
+Offre Lue(const Commandes& c) {
+  const std::pair<const char*, bool> boutons[] = {{"Selection", c.Selection},
+                                                  {"Tout", c.Tout},
+                                                  {"Reset", c.Reset},
+                                                  {"Draw", c.Draw},
+                                                  {"Fourrier", c.Fourrier},
+                                                  {"Coupure", c.Coupure},
+                                                  {"EnregistrerFiltre", c.EnregistrerFiltre},
+                                                  {"FinEnreg", c.FinEnreg},
+                                                  {"LireFiltre", c.LireFiltre},
+                                                  {"OK", c.OK},
+                                                  {"Wavelet", c.Wavelet}};
+  const std::pair<const char*, bool> champs[] = {{"DataFiltres", c.DataFiltres},
+                                                 {"Windows", c.Windows},
+                                                 {"Un_sur_ou_Moyenne", c.Un_sur_ou_Moyenne},
+                                                 {"Text7", c.Text7},
+                                                 {"Text6", c.Text6}};
+  Offre o;
+  for (auto [nom, oui] : boutons)
+    if (oui) o.montres.push_back(nom);
+  for (auto [nom, oui] : champs)
+    if (oui) o.actifs.push_back(nom);
+  return o;
+}
+
+void PrintTo(const Offre& o, std::ostream* os) {
+  for (const std::string& m : o.montres) *os << m << " ";
+  *os << "| ";
+  for (const std::string& a : o.actifs) *os << a << " ";
+}
+
+TEST_F(SessionTest, EachCommandLeavesTheCommandsOfTheWorkflow) {
+  const std::vector<std::string> decimation = {"DataFiltres", "Windows", "Un_sur_ou_Moyenne",
+                                               "Text7"};
+  const std::vector<std::string> horsSelection = {"Un_sur_ou_Moyenne", "Text7"};
+  const ModeReechantillonnage pas1{false, 1, 1.0};
+  const ModeReechantillonnage pas3{false, 3, 1.0};
+  Session s;
+  struct Etape {
+    const char* commande;
+    std::function<void()> faire;
+    Offre attendu;
+  };
+  const std::vector<Etape> etapes = {
+      {"start-up", [] {}, {{}, horsSelection}},
+      {"load",
+       [&] { ASSERT_FALSE(s.ChargeTexte(chemin_)); },
+       {{"Selection", "Tout"}, horsSelection}},
+      {"Tout",
+       [&] {
+         s.SelectionneTout();
+         s.Reechantillonne(pas1, 1, FenetreSpectrale::None);
+       },
+       {{"Reset", "Wavelet"}, decimation}},
+      {"step 3", [&] { s.ChoisitPas(3); }, {{"Reset", "Draw"}, decimation}},
+      {"Draw",
+       [&] {
+         s.Reechantillonne(pas3, 3, FenetreSpectrale::None);
+         s.ParcoursFenetre().Redessine();
+       },
+       {{"Reset", "Draw", "Wavelet"}, decimation}},
+      {"averaging", [&] { s.BasculeMoyenne(); }, {{"Reset", "Draw"}, decimation}},
+      {"Draw again",
+       [&] {
+         s.Reechantillonne(pas3, 3, FenetreSpectrale::None);
+         s.ParcoursFenetre().Redessine();
+       },
+       {{"Reset", "Draw", "Wavelet"}, decimation}},
+      {"Fourier mode",
+       [&] { s.ChoisitFourier(); },
+       {{"Fourrier"}, {"DataFiltres", "Windows", "Text6"}}},
+      {"Fourier",
+       [&] { ASSERT_FALSE(s.Spectre()); },
+       {{"Coupure", "EnregistrerFiltre", "LireFiltre", "OK"}, {"DataFiltres", "Text6"}}},
+      {"record a filter",
+       [&] { s.ParcoursFenetre().EnregistrementOuvert(); },
+       {{"Coupure", "FinEnreg"}, {"DataFiltres", "Text6"}}},
+      {"end the recording",
+       [&] { s.ParcoursFenetre().FinEnregistrement(); },
+       {{"Coupure", "EnregistrerFiltre", "LireFiltre", "OK"}, {"DataFiltres", "Text6"}}},
+      {"Ok",
+       [&] {
+         s.ParcoursFenetre().FiltreAccepte();
+         ASSERT_TRUE(s.RetourTemps(2.0, FenetreSpectrale::None));
+       },
+       {{"Reset", "Wavelet"}, {"DataFiltres", "Windows", "Text6"}}},
+      {"Reset", [&] { s.Reset(); }, {{"Selection", "Tout"}, horsSelection}},
+      {"first click",
+       [&] {
+         s.CommenceSelection();
+         EXPECT_EQ(s.ClicSelection(3.0), EtapeSelection::PremierPointPris);
+       },
+       {{"Selection", "Tout"}, horsSelection}},
+      {"second click too close",
+       [&] { EXPECT_EQ(s.ClicSelection(4.0), EtapeSelection::ClicIgnore); },
+       {{"Selection", "Tout"}, horsSelection}},
+      {"second click",
+       [&] {
+         EXPECT_EQ(s.ClicSelection(8.0), EtapeSelection::SelectionFaite);
+         s.Reechantillonne(pas1, 1, FenetreSpectrale::None);
+       },
+       {{"Reset", "Wavelet"}, decimation}},
+      {"a step longer than the selection",
+       [&] {
+         s.ChoisitPas(20);
+         s.Reechantillonne(ModeReechantillonnage{false, 20, 1.0}, 20, FenetreSpectrale::None);
+       },
+       {{"Reset", "Draw"}, decimation}},
+      {"a failed load", [&] { s.Vide(); }, {{}, horsSelection}},
+  };
+  for (const Etape& e : etapes) {
+    SCOPED_TRACE(e.commande);
+    e.faire();
+    EXPECT_EQ(Lue(s.Offertes()), e.attendu);
+  }
+}
+
+}  // namespace
