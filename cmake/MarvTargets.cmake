@@ -1,19 +1,81 @@
-# Each src/<area> is a plain C++ library (no Qt Widgets); the Qt windows of
-# every area live in src/<area>/ui and form one library, because the windows
-# call one another (the workbench opens the plot window, the WAV dialog calls
-# back into the workbench).
-
+# Each src/<area> is a library (marv_<area>); the Qt windows of every area
+# live in src/<area>/ui and form one library, because the windows call one
+# another (the workbench opens the plot window, the WAV dialog calls back
+# into the workbench).
+#
+# Headers are named from src/ ("engine/wavelet.h"). A library includes only
+# its own headers and those of the libraries it links, directly or not: the
+# layers check (tests/layers) names any other include.
+#
+#   marv_core_library(<name> <folder> [QT] <libraries linked>...)
+#
+# QT marks the one layer that implements the platform interfaces with Qt;
+# every other library is plain C++, which the layers check enforces.
 function(marv_core_library name dir)
+  cmake_parse_arguments(L "QT" "" "" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${L_UNPARSED_ARGUMENTS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${L_UNPARSED_ARGUMENTS})
   endif()
+  set_property(GLOBAL APPEND PROPERTY MARV_LAYERS ${dir})
+  set_property(GLOBAL PROPERTY MARV_LAYER_TARGET_${dir} ${name})
+  set_property(GLOBAL PROPERTY MARV_LAYER_QT_${dir} ${L_QT})
+endfunction()
+
+# The libraries a target links, directly or through other libraries.
+function(marv_link_closure target out)
+  set(seen)
+  set(todo ${target})
+  while(todo)
+    list(POP_FRONT todo t)
+    if(NOT TARGET ${t} OR t IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(libs ${t} INTERFACE_LINK_LIBRARIES)
+    if(libs)
+      list(APPEND todo ${libs})
+    endif()
+  endwhile()
+  list(REMOVE_ITEM seen ${target})
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Writes what the layers check (tests/layers/check_layers.cmake) reads: for
+# every library, the folders whose headers it may include, the Qt libraries
+# it links and whether it is the Qt layer.
+function(marv_layers_check)
+  get_property(layers GLOBAL PROPERTY MARV_LAYERS)
+  set(text "# Written by marv_layers_check() in cmake/MarvTargets.cmake.\n")
+  string(APPEND text "set(MARV_LAYERS ${layers})\n")
+  foreach(dir ${layers})
+    get_property(target GLOBAL PROPERTY MARV_LAYER_TARGET_${dir})
+    get_property(qt GLOBAL PROPERTY MARV_LAYER_QT_${dir})
+    marv_link_closure(${target} closure)
+    set(sees ${dir})
+    set(qt_linked)
+    foreach(lib ${closure})
+      foreach(other ${layers})
+        get_property(other_target GLOBAL PROPERTY MARV_LAYER_TARGET_${other})
+        if(lib STREQUAL other_target)
+          list(APPEND sees ${other})
+        endif()
+      endforeach()
+      if(lib MATCHES "^Qt[0-9]*::")
+        list(APPEND qt_linked ${lib})
+      endif()
+    endforeach()
+    string(APPEND text "set(MARV_LAYER_${dir}_SEES ${sees})\n")
+    string(APPEND text "set(MARV_LAYER_${dir}_QT_LINKED ${qt_linked})\n")
+    string(APPEND text "set(MARV_LAYER_${dir}_QT_ALLOWED ${qt})\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/layers.cmake CONTENT "${text}" @ONLY)
 endfunction()
 
 # One GoogleTest executable per test folder, every case registered with CTest.

@@ -1,6 +1,7 @@
 #include "platform/image_surface.h"
 
 #include "foundation/vector_state.h"
+#include "platform/enregistre_image.h"
 #include "platform/texte_surface.h"
 
 #include <QPen>
@@ -479,7 +480,7 @@ QRgb ImageSurface::PixelAt(int x, int y) const {
 }
 
 bool ImageSurface::SaveBmp(const std::string& path) const {
-  const bool saved = image().save(QString::fromStdString(path), "BMP");
+  const bool saved = EnregistreImage(image(), path, "BMP");
   EffaceEtatVectoriel();
   return saved;
 }

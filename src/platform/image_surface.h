@@ -95,7 +95,9 @@ class ImageSurface : public Surface {
   const QImage& image() const;
   // 0xFFRRGGBB; 0 outside the image.
   QRgb PixelAt(int x, int y) const;
-  // Writes a Windows bitmap; false when the file cannot be written.
+  // Writes a Windows bitmap through a file written aside (see
+  // foundation/fichier_atomique.h): on any failure the file is left as it
+  // was and false is returned.
   bool SaveBmp(const std::string& path) const;
   // Clears the picture to white and draws the bitmap at the top-left corner,
   // unscaled; false (picture unchanged) when the file is missing or is not a
