@@ -37,6 +37,7 @@ std::optional<Message> Session::ChargeWave(const std::string& chemin, const Fich
 }
 
 void Session::Vide() {
+  FinEnreg(etat_, enregistreur_);
   etat_ = WorkbenchState{};
   parcours_.AucunSignal();
 }
@@ -128,6 +129,33 @@ bool Session::RetourTemps(double d, FenetreSpectrale fenetre) {
   const bool construit = Finish(etat_, ModeReechantillonnage{true, 1, d}, fenetre);
   parcours_.RetourTemps(construit);
   return construit;
+}
+
+void Session::CommenceCoupure() {
+  ::CommenceCoupure(etat_);
+}
+
+ResultatClicCoupure Session::ClicCoupure(double x, float dt) {
+  const bool enregistrait = etat_.EnregFiltre;
+  ResultatClicCoupure r = ::ClicCoupure(etat_, enregistreur_, x, dt);
+  if (enregistrait && !etat_.EnregFiltre) parcours_.FinEnregistrement();
+  return r;
+}
+
+std::optional<Message> Session::EnregistreFiltre(const std::string& chemin) {
+  std::optional<Message> refus = EnregistrerFiltre(etat_, enregistreur_, chemin);
+  if (!refus) parcours_.EnregistrementOuvert();
+  return refus;
+}
+
+void Session::FinEnregistrement() {
+  FinEnreg(etat_, enregistreur_);
+  parcours_.FinEnregistrement();
+}
+
+void Session::FermeFiltre() {
+  FinEnreg(etat_, enregistreur_);
+  parcours_.EnregistrementFerme();
 }
 
 void Session::Fenetre(FenetreSpectrale fenetre) {

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/analyse.h"
-#include "engine/message_moteur.h"
+#include "foundation/message.h"
 #include "wav/caract_wave.h"
+#include "workbench/coupure.h"
 #include "workbench/fenetres.h"
+#include "workbench/filtre_cb_ecriture.h"
 #include "workbench/lecture_texte.h"
 #include "workbench/parcours.h"
 #include "workbench/reechantillonnage.h"
@@ -77,6 +79,17 @@ class Session {
   [[nodiscard]] std::optional<Message> Spectre();
   [[nodiscard]] std::optional<Message> AppliqueFiltre(const std::string& chemin, float dt);
   bool RetourTemps(double d, FenetreSpectrale fenetre);
+  // Bands cut by pairs of clicks at x (log2 Hz) on the spectrum, dt being
+  // the file's interval; while a filter file is recorded each band is also
+  // written to it. A failed write ends the recording.
+  void CommenceCoupure();
+  ResultatClicCoupure ClicCoupure(double x, float dt);
+  // The recording of a filter file: opened (the message when it cannot
+  // be), ended by "Fin Enregistre", or closed alone whenever the Fourier
+  // mode is left or the session ends.
+  [[nodiscard]] std::optional<Message> EnregistreFiltre(const std::string& chemin);
+  void FinEnregistrement();
+  void FermeFiltre();
 
   // 4. The spectral window over the working signal as it was last built.
   void Fenetre(FenetreSpectrale fenetre);
@@ -102,4 +115,7 @@ class Session {
   WorkbenchState etat_;
   EtatAnalyse analyse_;
   Parcours parcours_;
+  // The filter file being recorded, from "1) Enregistrer Filtre" to
+  // "Fin Enregistre".
+  EnregistreurFiltre enregistreur_;
 };

@@ -24,7 +24,10 @@ class SessionTest : public ::testing::Test {
     std::ofstream f(chemin_);
     for (int i = 1; i <= kN; ++i) f << std::sin(0.2 * i) + 0.01 * i << "\n";
   }
-  void TearDown() override { std::remove(chemin_.c_str()); }
+  void TearDown() override {
+    std::remove(chemin_.c_str());
+    std::remove((chemin_ + ".fcb").c_str());
+  }
 
   static constexpr int kN = 40;
   std::string chemin_;
@@ -75,6 +78,38 @@ TEST_F(SessionTest, FourierPathWithoutCutsGivesBackTheMeanRemovedSelection) {
   for (int i = 1; i <= kN; ++i) {
     EXPECT_NEAR(s.Etat().Signal[i], s.Etat().SignalLu[i] - moyenne, 1e-5) << i;
   }
+}
+
+bool Egaux(const std::vector<Complexe>& a, const std::vector<Complexe>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i].Re != b[i].Re || a[i].Im != b[i].Im) return false;
+  }
+  return true;
+}
+
+TEST_F(SessionTest, BandsRecordedByClicksAreCutAgainByTheirFile) {
+  const float dt = 0.001f;
+  Session s;
+  ASSERT_FALSE(s.ChargeTexte(chemin_));
+  s.SelectionneTout();
+  ASSERT_FALSE(s.Spectre());
+  const std::vector<Complexe> entier = s.Etat().Spectre;
+  ASSERT_FALSE(s.EnregistreFiltre(chemin_ + ".fcb"));
+  s.CommenceCoupure();
+  EXPECT_EQ(s.ClicCoupure(7.0, dt).etape, EtapeCoupure::PremierPointPris);
+  EXPECT_EQ(s.ClicCoupure(6.0, dt).etape, EtapeCoupure::BandeCoupee);
+  s.FinEnregistrement();
+  EXPECT_FALSE(s.Etat().EnregFiltre);
+  const std::vector<Complexe> coupe = s.Etat().Spectre;
+  EXPECT_FALSE(Egaux(coupe, entier));
+
+  Session relue;
+  ASSERT_FALSE(relue.ChargeTexte(chemin_));
+  relue.SelectionneTout();
+  ASSERT_FALSE(relue.Spectre());
+  ASSERT_FALSE(relue.AppliqueFiltre(chemin_ + ".fcb", dt));
+  EXPECT_TRUE(Egaux(relue.Etat().Spectre, coupe));
 }
 
 TEST_F(SessionTest, AFailedLoadKeepsTheSignal) {
@@ -184,10 +219,10 @@ TEST_F(SessionTest, EachCommandLeavesTheCommandsOfTheWorkflow) {
        [&] { ASSERT_FALSE(s.Spectre()); },
        {{"Coupure", "EnregistrerFiltre", "LireFiltre", "OK"}, {"DataFiltres", "Text6"}}},
       {"record a filter",
-       [&] { s.ParcoursFenetre().EnregistrementOuvert(); },
+       [&] { ASSERT_FALSE(s.EnregistreFiltre(chemin_ + ".fcb")); },
        {{"Coupure", "FinEnreg"}, {"DataFiltres", "Text6"}}},
       {"end the recording",
-       [&] { s.ParcoursFenetre().FinEnregistrement(); },
+       [&] { s.FinEnregistrement(); },
        {{"Coupure", "EnregistrerFiltre", "LireFiltre", "OK"}, {"DataFiltres", "Text6"}}},
       {"Ok",
        [&] {

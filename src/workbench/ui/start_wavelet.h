@@ -10,7 +10,6 @@
 #include "foundation/services.h"
 #include "wav/ui/wave_acceptor.h"
 #include "workbench/fenetres.h"
-#include "workbench/filtre_cb_ecriture.h"
 #include "workbench/lecture_texte.h"
 #include "workbench/reechantillonnage.h"
 #include "workbench/session.h"
@@ -229,10 +228,6 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
   Vue vue_ = Vue::Vide;
   // The interval the spectrum picture was drawn with.
   float dtSpectre_ = 0.0f;
-
-  // The filter file being recorded, from "1) Enregistrer Filtre" to
-  // "Fin Enregistre"; it goes, closed, with the window.
-  EnregistreurFiltre enregistreur_;
 
   // Each successful load gets a new number; the snapshot file is trusted
   // only when this window wrote it for the current load, at the current

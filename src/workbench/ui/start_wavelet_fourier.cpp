@@ -13,9 +13,7 @@
 #include "workbench/coupure.h"
 #include "workbench/filtre_cb_lecture.h"
 #include "workbench/plage.h"
-#include "workbench/spectre.h"
 #include "workbench/spectre_dessin.h"
-#include "workbench/spectre_retour.h"
 #include "workbench/ui/start_wavelet.h"
 
 namespace {
@@ -105,7 +103,7 @@ void StartWavelet::MarqueurBande(int ligne, double x) {
 }
 
 void StartWavelet::Coupure_Click() {
-  CommenceCoupure(etat_);
+  session_.CommenceCoupure();
   Picture1->setToolTip("Cliquez sur le 1er point");
 }
 
@@ -116,7 +114,7 @@ void StartWavelet::Picture1_MouseDownCoupure(double x) {
     Picture1->setToolTip(kCumuler);
     MarqueurBande(2, x);
   }
-  const ResultatClicCoupure r = ClicCoupure(etat_, enregistreur_, x, ValeurSingle(Text5));
+  const ResultatClicCoupure r = session_.ClicCoupure(x, ValeurSingle(Text5));
   if (r.etape == EtapeCoupure::PremierPointPris) {
     MarqueurBande(1, x);
     Picture1->setToolTip("Cliquez sur le 2eme point");
@@ -124,7 +122,7 @@ void StartWavelet::Picture1_MouseDownCoupure(double x) {
     return;
   }
   // A failed write has ended the recording: its buttons go with it.
-  if (!etat_.EnregFiltre && session_.Offertes().FinEnreg) FinEnreg_Click();
+  MontreCommandes();
   Picture1->SetOverlayVisible(1, false);
   Picture1->SetOverlayVisible(2, false);
   if (r.etape == EtapeCoupure::BandeCoupee) DessineFFT();
@@ -140,23 +138,18 @@ void StartWavelet::EnregistrerFiltre_Click() {
                               Boutons::OuiNon) != Reponse::Oui) {
     return;
   }
-  if (const std::optional<Message> m = ::EnregistrerFiltre(etat_, enregistreur_, *chemin)) {
-    Montrer(*m);
-    return;
-  }
-  session_.ParcoursFenetre().EnregistrementOuvert();
+  const std::optional<Message> refus = session_.EnregistreFiltre(*chemin);
   MontreCommandes();
+  if (refus) Montrer(*refus);
 }
 
 void StartWavelet::FermeFiltre() {
-  ::FinEnreg(etat_, enregistreur_);
-  session_.ParcoursFenetre().EnregistrementFerme();
+  session_.FermeFiltre();
   MontreCommandes();
 }
 
 void StartWavelet::FinEnreg_Click() {
-  ::FinEnreg(etat_, enregistreur_);
-  session_.ParcoursFenetre().FinEnregistrement();
+  session_.FinEnregistrement();
   MontreCommandes();
 }
 
@@ -171,7 +164,7 @@ void StartWavelet::LireFiltre_Click() {
   if (!chemin) return;
   // The whole file is read before any band is cut: a bad file changes
   // neither the spectrum nor its picture.
-  if (const std::optional<Message> m = ::LireFiltre(etat_, *chemin, ValeurSingle(Text5))) {
+  if (const std::optional<Message> m = session_.AppliqueFiltre(*chemin, ValeurSingle(Text5))) {
     Montrer(*m);
     return;
   }
