@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FichierWave& f = entete.valeur();
   Verifier(f.longueurFichier == static_cast<int64_t>(size));
   Verifier(f.longueurEntete >= 20 && f.longueurEntete <= f.longueurFichier);
-  Verifier(f.octetsDonnees >= 0 && f.octetsDonnees <= f.octetsApresEntete);
+  Verifier(f.octetsDonnees >= 0 && f.octetsDonnees <= f.OctetsApresEntete);
   Verifier(f.entete.SampleRate > 0 && !Text5Wave(f.entete).empty());
   Verifier(!LignesEntete(f)[15].empty());
   const bool incompatible = Incompatibilite(f).has_value();

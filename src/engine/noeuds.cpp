@@ -11,7 +11,7 @@
 #if defined(__x86_64__)
 #include <emmintrin.h>
 
-#include "engine/noeuds_noyau.h"
+#include "engine/noeuds_gabarit.h"
 #endif
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <immintrin.h>
 
-#include "engine/noeuds_noyau.h"
+#include "engine/noeuds_gabarit.h"
 #include "engine/noeuds_noyaux.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <immintrin.h>
 #pragma GCC diagnostic pop
 
-#include "engine/noeuds_noyau.h"
+#include "engine/noeuds_gabarit.h"
 #include "engine/noeuds_noyaux.h"
 
 namespace {

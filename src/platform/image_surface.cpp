@@ -444,7 +444,7 @@ void ImageSurface::Print(std::string_view text) {
       // Text is always drawn as it is, whatever the drawing mode.
       p.setCompositionMode(QPainter::CompositionMode_SourceOver);
       p.setPen(QColor::fromRgb(ToRgb(foreColor_)));
-      p.drawText(QPointF(std::floor(px), std::floor(py) + metrics_.ascent()), ToQString(line));
+      p.drawText(QPointF(std::floor(px), std::floor(py) + metrics_.ascent()), TexteQt(line));
       penDirty_ = true;
       EffaceEtatVectoriel();
     }

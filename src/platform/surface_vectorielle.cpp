@@ -225,8 +225,7 @@ void SurfaceVectorielle::Print(std::string_view text) {
   ForEachLine(text, [&](std::string_view line) {
     const double px = scale_.PixelX(textX_), py = scale_.PixelY(textY_);
     if (!line.empty() && Fini(px, py) && std::abs(px) < kFarPixel && std::abs(py) < kFarPixel) {
-      painter_.drawText(QPointF(std::floor(px), std::floor(py) + metrics_.ascent()),
-                        ToQString(line));
+      painter_.drawText(QPointF(std::floor(px), std::floor(py) + metrics_.ascent()), TexteQt(line));
     }
     textX_ = scale_.left;
     textY_ += metrics_.height() * scale_.height / scale_.pixelHeight;

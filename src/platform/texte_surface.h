@@ -5,12 +5,10 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/texte_qt.h"
+
 // Text as the surfaces print it: UTF-8 into Qt, the lines of a text ("\n"
 // or "\r\n" separated; at least one), and its extent in pixels.
-
-inline QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 template <typename F>
 void ForEachLine(std::string_view text, F&& f) {
@@ -29,7 +27,7 @@ void ForEachLine(std::string_view text, F&& f) {
 inline double LargeurTexte(const QFontMetricsF& metrics, std::string_view text) {
   double widest = 0.0;
   ForEachLine(text, [&](std::string_view line) {
-    widest = std::max(widest, metrics.horizontalAdvance(ToQString(line)));
+    widest = std::max(widest, metrics.horizontalAdvance(TexteQt(line)));
   });
   return widest;
 }

@@ -133,8 +133,8 @@ Resultat<FichierWave> Analyser(Source& source) {
       f.entete.Datachunk = id;
       f.entete.DataSize = static_cast<int32_t>(taille);
       f.longueurEntete = corps;
-      f.octetsApresEntete = lof - corps;
-      f.octetsDonnees = std::min<int64_t>(taille, f.octetsApresEntete);
+      f.OctetsApresEntete = lof - corps;
+      f.octetsDonnees = std::min<int64_t>(taille, f.OctetsApresEntete);
       donneesTrouvees = true;
     }
     if (formatLu && donneesTrouvees) break;

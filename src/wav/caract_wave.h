@@ -65,7 +65,7 @@ struct FichierWave {
   // Offset of the first sample byte: 44 for a canonical file.
   int64_t longueurEntete = 0;
   // longueurFichier - longueurEntete (OctetsApresEntete).
-  int64_t octetsApresEntete = 0;
+  int64_t OctetsApresEntete = 0;
   // Sample bytes present: the data chunk's size field capped by the bytes
   // that follow it in the file.
   int64_t octetsDonnees = 0;

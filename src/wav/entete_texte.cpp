@@ -28,6 +28,6 @@ std::array<std::string, 16> LignesEntete(const FichierWave& f) {
       "Number of samples = " + Str(e.DataSize),
       "Len of file (LOF) in bytes" + Str(f.longueurFichier),
       "Len of header(in bytes) = " + Str(f.longueurEntete),
-      "Bytes after header = " + Str(f.octetsApresEntete),
+      "Bytes after header = " + Str(f.OctetsApresEntete),
   };
 }

@@ -18,6 +18,6 @@ std::optional<Message> InstallerSignalWave(WorkbenchState& etat, SignalWave sign
   etat.NomFichier = chemin;
   etat.Entete = fichier.entete;
   etat.OctetsApresEntete = static_cast<int32_t>(
-      std::min<int64_t>(fichier.octetsApresEntete, std::numeric_limits<int32_t>::max()));
+      std::min<int64_t>(fichier.OctetsApresEntete, std::numeric_limits<int32_t>::max()));
   return std::nullopt;
 }

@@ -81,7 +81,7 @@ TEST(WaveEntete, CanonicalHeaderIsTheFirst44Bytes) {
   EXPECT_TRUE(f.pcm);
   EXPECT_EQ(f.longueurFichier, 56);
   EXPECT_EQ(f.longueurEntete, 44);
-  EXPECT_EQ(f.octetsApresEntete, 12);
+  EXPECT_EQ(f.OctetsApresEntete, 12);
   EXPECT_EQ(f.octetsDonnees, 12);
   EXPECT_FALSE(Incompatibilite(f));
 }
@@ -96,7 +96,7 @@ TEST(WaveEntete, ChunksBeforeTheDataMoveTheHeaderLength) {
   EXPECT_EQ(f.longueurEntete, 36 + 22 + 12 + 8);
   EXPECT_EQ(f.entete.Datachunk, "data");
   EXPECT_EQ(f.entete.DataSize, 3);
-  EXPECT_EQ(f.octetsApresEntete, 4);  // 3 samples and the pad byte
+  EXPECT_EQ(f.OctetsApresEntete, 4);  // 3 samples and the pad byte
   EXPECT_EQ(f.octetsDonnees, 3);
 }
 

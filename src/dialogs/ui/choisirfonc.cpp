@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "dialogs/ui/texte_qt.h"
+#include "platform/texte_qt.h"
 
 Choisirfonc::Choisirfonc(PlotModel& modele, std::function<void(EffetChoix)> apres, QWidget* parent)
     : FenetreReglage(parent), modele_(modele), apres_(std::move(apres)) {

@@ -10,16 +10,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/texte_qt.h"
 #include "platform/ui/picture_box.h"
 
 namespace {
 
 // Top to bottom beside the preview: the top of the scale first.
 constexpr std::array<int, 5> kOrdreTeintes = {2, 4, 1, 3, 0};
-
-QString Texte(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // With a border of its own the button is painted flat in its colour; without
 // one the style shades it, and the swatch no longer shows the exact colour.
@@ -49,7 +46,7 @@ void ChoixCouleurs::BuildControls() {
 
   auto* niveaux = new QHBoxLayout;
   niveaux->addWidget(new QLabel("Levels:", this));
-  TxtLevels = new QLineEdit(Texte(logique_.TxtLevels()), this);
+  TxtLevels = new QLineEdit(TexteQt(logique_.TxtLevels()), this);
   TxtLevels->setMaximumWidth(60);
   niveaux->addWidget(TxtLevels);
   niveaux->addWidget(new QLabel("(2 - 200)", this));
@@ -83,16 +80,16 @@ void ChoixCouleurs::BuildControls() {
   ligne->addLayout(teintes);
   grille->addWidget(apercu, 0, 1, 7, 1);
 
-  Label7 = new QLabel(Texte(kAideCouleurs), this);
+  Label7 = new QLabel(TexteQt(kAideCouleurs), this);
   grille->addWidget(Label7, 7, 0, 1, 2);
 
   auto* valeurs = new QHBoxLayout;
   valeurs->addWidget(new QLabel(QString::fromUtf8("Échelle des valeurs :"), this));
   CmbEchelle = new QComboBox(this);
-  for (std::string_view e : kEchellesValeurs) CmbEchelle->addItem(Texte(e));
+  for (std::string_view e : kEchellesValeurs) CmbEchelle->addItem(TexteQt(e));
   valeurs->addWidget(CmbEchelle);
   valeurs->addWidget(new QLabel("Dynamique (dB) :", this));
-  TxtDynamique = new QLineEdit(Texte(logique_.TxtDynamique()), this);
+  TxtDynamique = new QLineEdit(TexteQt(logique_.TxtDynamique()), this);
   TxtDynamique->setMaximumWidth(60);
   valeurs->addWidget(TxtDynamique);
   valeurs->addStretch();
@@ -112,9 +109,9 @@ void ChoixCouleurs::BuildControls() {
 void ChoixCouleurs::Charge_FeuilleCouleurs() {
   affichage_ = true;
   CmbMix->clear();
-  for (std::string_view s : kMelangesCouleurs) CmbMix->addItem(Texte(s));
+  for (std::string_view s : kMelangesCouleurs) CmbMix->addItem(TexteQt(s));
   CmbColorSchemes->clear();
-  for (std::string_view s : kSchemasCouleurs) CmbColorSchemes->addItem(Texte(s));
+  for (std::string_view s : kSchemasCouleurs) CmbColorSchemes->addItem(TexteQt(s));
   affichage_ = false;
   logique_.Charge_FeuilleCouleurs();
   Affiche();
@@ -127,9 +124,9 @@ void ChoixCouleurs::LitNiveaux() {
 
 void ChoixCouleurs::Affiche() {
   affichage_ = true;
-  TxtLevels->setText(Texte(logique_.TxtLevels()));
+  TxtLevels->setText(TexteQt(logique_.TxtLevels()));
   CmbEchelle->setCurrentIndex(static_cast<int>(logique_.EchelleChoisie()));
-  TxtDynamique->setText(Texte(logique_.TxtDynamique()));
+  TxtDynamique->setText(TexteQt(logique_.TxtDynamique()));
   TxtDynamique->setEnabled(logique_.EchelleChoisie() == EchelleValeurs::Decibels);
   if (const auto s = logique_.Schema()) CmbColorSchemes->setCurrentIndex(static_cast<int>(*s));
   if (const auto m = logique_.Melange()) CmbMix->setCurrentIndex(static_cast<int>(*m));
@@ -194,10 +191,10 @@ void ChoixCouleurs::Command1_Click() {
 }
 
 void ChoixCouleurs::Piccolor_MouseMove(double y) {
-  Label7->setText(Texte(ChoixCouleursLogic::NiveauSousPointeur(y)));
+  Label7->setText(TexteQt(ChoixCouleursLogic::NiveauSousPointeur(y)));
 }
 
 void ChoixCouleurs::mouseMoveEvent(QMouseEvent* event) {
-  if (Label7->text() != Texte(kAideCouleurs)) Label7->setText(Texte(kAideCouleurs));
+  if (Label7->text() != TexteQt(kAideCouleurs)) Label7->setText(TexteQt(kAideCouleurs));
   QWidget::mouseMoveEvent(event);
 }

@@ -7,7 +7,7 @@
 
 #include "dialogs/reseaux.h"
 #include "dialogs/ui/liste_selection.h"
-#include "dialogs/ui/texte_qt.h"
+#include "platform/texte_qt.h"
 
 Choixniveau::Choixniveau(PlotModel& modele, QWidget* parent)
     : FenetreReglage(parent), modele_(modele) {

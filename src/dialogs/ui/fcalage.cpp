@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "dialogs/choix_variable.h"
-#include "dialogs/ui/texte_qt.h"
+#include "platform/texte_qt.h"
 
 FCalage::FCalage(PlotModel& modele, std::function<void()> redessine,
                  std::function<void(const std::string&)> choisit, QWidget* parent)

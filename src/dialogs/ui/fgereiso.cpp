@@ -7,7 +7,7 @@
 #include "dialogs/choix_variable.h"
 #include "dialogs/reseaux.h"
 #include "dialogs/ui/liste_selection.h"
-#include "dialogs/ui/texte_qt.h"
+#include "platform/texte_qt.h"
 
 FGereiso::FGereiso(PlotModel& modele, MessageService& messages, QWidget* parent)
     : FenetreReglage(parent), modele_(modele), messages_(messages) {

@@ -12,7 +12,7 @@
 
 #include "dialogs/calage_nombre.h"
 #include "dialogs/choix_variable.h"
-#include "dialogs/ui/texte_qt.h"
+#include "platform/texte_qt.h"
 
 namespace {
 

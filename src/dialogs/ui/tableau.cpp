@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/ui/liste_selection.h"
-#include "dialogs/ui/texte_qt.h"
+#include "platform/texte_qt.h"
 
 Tableau::Tableau(PlotModel& modele, MessageService& messages, QWidget* parent)
     : FenetreReglage(parent), modele_(modele), messages_(messages) {

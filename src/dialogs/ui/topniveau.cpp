@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "dialogs/titres.h"
-#include "dialogs/ui/texte_qt.h"
+#include "platform/texte_qt.h"
 
 Topniveau::Topniveau(PlotModel& modele, std::function<void()> redessine, QWidget* parent)
     : FenetreReglage(parent), modele_(modele), redessine_(std::move(redessine)) {

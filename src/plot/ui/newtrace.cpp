@@ -16,6 +16,7 @@
 #include "platform/export_vectoriel.h"
 #include "platform/image_surface.h"
 #include "platform/page_vectorielle.h"
+#include "platform/texte_qt.h"
 #include "platform/ui/picture_box.h"
 #include "plot/composition.h"
 #include "plot/documentation.h"
@@ -33,10 +34,6 @@ constexpr const char* kEcraser = "Voulez vous l'écraser ?";
 constexpr const char* kFichierExistant = "Fichier Existant";
 constexpr const char* kErreurOuverture = " Erreur d'ouverture ";
 constexpr const char* kTitreOuverture = "Ouverture";
-
-QString Texte(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 // The window's screen: the legend box is a child window of its own, moved
 // to its place over the picture.
@@ -184,7 +181,7 @@ void Newtrace::BrancheChoixniveau(std::function<void()> montre) {
 
 void Newtrace::Charge(Grille grille, std::vector<std::string> nomVar, const CurveInputs& curves,
                       const std::string& cheminFichier) {
-  setWindowTitle(QString::fromUtf8("Tracé: ") + Texte(cheminFichier));
+  setWindowTitle(QString::fromUtf8("Tracé: ") + TexteQt(cheminFichier));
   signal_.assign(curves.Signal.begin(), curves.Signal.end());
   spectre_.assign(curves.Spectre.begin(), curves.Spectre.end());
   courbes_ = curves;
@@ -507,7 +504,7 @@ void Newtrace::Picture_MouseDown(double x, double y) {
 void Newtrace::Picture_MouseMove(double x, double y, Qt::MouseButtons buttons) {
   if (!charge_) return;
   if (modele_.ModeZoom == 0) MontreTraits(Reticule(modele_, x, y));
-  Label1->setText(Texte(LectureCoordonnees(modele_, x, y)));
+  Label1->setText(TexteQt(LectureCoordonnees(modele_, x, y)));
   if (buttons == Qt::NoButton) {
     PointeurDuMode();
     return;
@@ -530,7 +527,7 @@ void Newtrace::Picture_MouseMove(double x, double y, Qt::MouseButtons buttons) {
 
 void Newtrace::Picture_MouseUp(double x, double y) {
   if (!charge_) return;
-  Label2->setText(Texte(LectureValeur(modele_, x, y, echelle_.valeurs)));
+  Label2->setText(TexteQt(LectureValeur(modele_, x, y, echelle_.valeurs)));
   platform_.desktop.Beep();
   if (modele_.ModeZoom == 1) {
     AppliqueZoom(modele_);
