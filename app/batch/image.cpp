@@ -1,10 +1,10 @@
 #include "image.h"
 
-#include "dialogs/colour_scale.h"
 #include "options.h"
 #include "platform/page_vectorielle.h"
 #include "plot/composition.h"
 #include "plot/image_plot.h"
+#include "plot/schemas_couleurs.h"
 
 std::optional<Message> PrepareModele(PlotModel& m, const EtatAnalyse& run,
                                      const std::vector<Contour>& contours) {
@@ -13,15 +13,11 @@ std::optional<Message> PrepareModele(PlotModel& m, const EtatAnalyse& run,
 }
 
 ColourScale EchelleDemandee(const OptionsBatch& o, double variance) {
-  ColourScale echelle;
-  ChoixCouleursLogic dialogue(echelle);
-  dialogue.Charge_FeuilleCouleurs();
-  if (o.palette) dialogue.ChoisitSchema(*o.palette);
-  if (o.paletteInversee) dialogue.Inverse();
-  dialogue.ChoisitEchelleValeurs(o.echelleValeurs);
-  dialogue.SetTxtDynamique(o.dynamique);
-  dialogue.Accepte();
-  echelle.valeurs.variance = variance;
+  ChoixSchema choix = o.palette ? ChoixSchema{*o.palette} : kSchemaDefaut;
+  if (o.paletteInversee) choix.inverse = !choix.inverse;
+  ColourScale echelle = EchelleDuSchema(choix);
+  echelle.valeurs = {o.echelleValeurs, DynamiqueLue(o.dynamique).value_or(kDynamiqueDefaut),
+                     variance};
   return echelle;
 }
 

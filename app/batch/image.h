@@ -24,9 +24,9 @@ class QPainter;
 std::optional<Message> PrepareModele(PlotModel& m, const EtatAnalyse& run,
                                      const std::vector<Contour>& contours);
 
-// The colour scale that the plot window's colour dialog loads and accepts,
-// after choosing the scheme, the reversal and the mapping of the options;
-// `variance` is the σ² of the working signal.
+// The colour scale of the options: the plot's starting scale or the scheme
+// chosen, reversed when asked, and the mapping; `variance` is the σ² of the
+// working signal.
 struct OptionsBatch;
 ColourScale EchelleDemandee(const OptionsBatch& o, double variance);
 

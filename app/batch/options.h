@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "contours.h"
-#include "dialogs/colour_scale.h"
 #include "plot/image_plot.h"
+#include "plot/schemas_couleurs.h"
 #include "plot/valeurs_niveaux.h"
 #include "wav/caract_wave.h"
 #include "workbench/fenetres.h"

@@ -9,33 +9,14 @@
 #include "foundation/surface.h"
 #include "plot/colour_scale_state.h"
 #include "plot/palettes.h"
+#include "plot/schemas_couleurs.h"
 
-// The computation behind the colour scale dialog: the level count, the preset
-// schemes, the mix modes, the five anchor swatches, and the scale built from
-// them into the shared ColourScale.
-
-// The four gradient presets, then the sampled tables of plot/palettes.h in
-// the order of kPalettes.
-enum class SchemaCouleurs { Rainbow, Fiery, Earth, Marine, Viridis, Cividis, Magma, Inferno, Gris };
-inline constexpr std::array<std::string_view, 9> kSchemasCouleurs = {
-    "Rainbow",    "Fiery",      "Earth",      "Marine",    kPalettes[0],
-    kPalettes[1], kPalettes[2], kPalettes[3], kPalettes[4]};
-
-// The table a scheme samples; none for the gradient presets.
-std::optional<Palette> PaletteDuSchema(SchemaCouleurs schema);
-
-enum class MelangeCouleurs { DeuxLineaire, TroisLineaire, TroisAutomatique, TroisManuel };
-inline constexpr std::array<std::string_view, 4> kMelangesCouleurs = {
-    "2 Color Linear", "3 Color Linear", "3 Color Automatic Mix", "3 Color Manual Mix"};
-
-inline constexpr double kDynamiqueMax = 400.0;
+// The state behind the colour scale dialog: the level count, the chosen
+// scheme and mix mode, the five anchor swatches, and the scale built from
+// them (plot/schemas_couleurs.h) into the shared ColourScale.
 
 inline constexpr std::string_view kAideCouleurs =
     "Cliquez sur les boutons pour choisir les couleurs";
-
-// Value of hexadecimal digits (upper or lower case, at most 8); 0 for an
-// empty text or any other character.
-int32_t HextoDecimal(std::string_view text);
 
 class ChoixCouleursLogic {
  public:
@@ -93,8 +74,8 @@ class ChoixCouleursLogic {
  private:
   ColourScale& scale_;
   std::string txtLevels_ = "20";
-  std::array<Couleur, 5> pic1_ = {RGB(0, 0, 255), RGB(0, 255, 0), RGB(255, 0, 0), RGB(0, 255, 255),
-                                  RGB(255, 255, 0)};
+  Teintes pic1_ = {RGB(0, 0, 255), RGB(0, 255, 0), RGB(255, 0, 0), RGB(0, 255, 255),
+                   RGB(255, 255, 0)};
   std::array<bool, 5> visible_ = {true, true, true, true, true};
   std::optional<SchemaCouleurs> schema_;
   std::optional<MelangeCouleurs> melange_;

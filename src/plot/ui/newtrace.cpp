@@ -22,6 +22,7 @@
 #include "plot/documentation.h"
 #include "plot/grille_csv.h"
 #include "plot/image_plot.h"
+#include "plot/schemas_couleurs.h"
 #include "plot/valeurs_niveaux.h"
 
 namespace {
@@ -187,7 +188,6 @@ void Newtrace::Charge(Grille grille, std::vector<std::string> nomVar, const Curv
   courbes_ = curves;
   courbes_.Signal = signal_;
   courbes_.Spectre = spectre_;
-  echelle_.valeurs.variance = VarianceCourbes(courbes_);
 
   Picture1->hide();
   Legende->setText("VoirLegende");
@@ -196,8 +196,9 @@ void Newtrace::Charge(Grille grille, std::vector<std::string> nomVar, const Curv
     feuilleCouleurs_ = new ChoixCouleurs(echelle_, platform_.colours, this);
     connect(feuilleCouleurs_, &ChoixCouleurs::accepte, this, &Newtrace::Tracemollier);
     feuilleCouleurs_->Charge_FeuilleCouleurs();
-    feuilleCouleurs_->Command1_Click();
+    echelle_ = EchelleDefaut();
   }
+  echelle_.valeurs.variance = VarianceCourbes(courbes_);
   charge_ = true;
   Form_Activate();
 }

@@ -44,9 +44,9 @@ class Newtrace : public QMainWindow {
 
   // Form load with a new grid: caption "Tracé: " and the data file's path,
   // the model loaded afresh (Y on a base-2 logarithmic axis when positive,
-  // power painted), the colour dialog loaded hidden and its default scale
-  // accepted. The curve data are copied, so the caller's arrays may change
-  // afterwards.
+  // power painted), the colour dialog loaded hidden on the plot's starting
+  // scale (EchelleDefaut), which the window takes. The curve data are
+  // copied, so the caller's arrays may change afterwards.
   void Charge(Grille grille, std::vector<std::string> nomVar, const CurveInputs& curves,
               const std::string& cheminFichier);
 

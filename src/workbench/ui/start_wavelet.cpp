@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "engine/number_text.h"
+#include "engine/ondelettes.h"
 #include "platform/ui/picture_box.h"
 #include "wav/ui/hwave.h"
 #include "workbench/dessin_signal.h"
@@ -128,15 +129,16 @@ void StartWavelet::Connect() {
 }
 
 void StartWavelet::Form_Load() {
-  list1->addItems({"Morlet", "Paul", "Gauss"});
+  for (const OndeletteInfo& o : kOndelettes) list1->addItem(o.libelle);
   list1->setCurrentIndex(0);
   Rien();
 }
 
 void StartWavelet::list1_Click() {
-  static const char* const kParametres[] = {"6", "4", "2"};
   const int index = list1->currentIndex();
-  if (index >= 0 && index < 3) Text1->setText(kParametres[index]);
+  if (index >= 0 && index < static_cast<int>(kOndelettes.size())) {
+    Text1->setText(kOndelettes[static_cast<size_t>(index)].texteParametre);
+  }
 }
 
 void StartWavelet::changeEvent(QEvent* event) {

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "engine/ondelettes.h"
 #include "platform/ui/picture_box.h"
 #include "workbench/ui/start_wavelet.h"
 #include "workbench/ui/up_down.h"
@@ -146,7 +147,7 @@ void StartWavelet::BuildControls() {
   Wavelets = new QGroupBox("Wavelets", central);
   list1 = new QComboBox(Wavelets);
   Label4 = new QLabel("Paramètre =", Wavelets);
-  Text1 = NumberField("6", Wavelets);
+  Text1 = NumberField(kOndelettes[0].texteParametre, Wavelets);
   Label5 = new QLabel("Start scale", Wavelets);
   Text2 = NumberField("2", Wavelets);
   UpDown1 = new UpDown(Text2, 1, 1000, Wavelets);
