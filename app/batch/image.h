@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ class QPainter;
 
 // The model as the plot window loads a grid (power over time and a base-2
 // logarithmic frequency axis), with each contour as a network; the message
-// of the first contour that cannot be one.
+// of the first contour that cannot be one. The model reads the run's grid
+// where it is, so the run must outlive the model.
 std::optional<Message> PrepareModele(PlotModel& m, const EtatAnalyse& run,
                                      const std::vector<Contour>& contours);
 

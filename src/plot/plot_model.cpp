@@ -23,6 +23,11 @@ void Renouvelle(std::vector<T>& v, size_t n) {
 
 }  // namespace
 
+std::shared_ptr<const ::Grille> GrillePartagee::Vide() {
+  static const std::shared_ptr<const ::Grille> vide = std::make_shared<const ::Grille>();
+  return vide;
+}
+
 void Initialise(PlotModel& m) {
   m.NVar = std::max(m.Grille.NVar(), 0);
   m.NI = std::max(m.Grille.NI(), 0);
@@ -92,7 +97,7 @@ void Initialise(PlotModel& m) {
   m.TitreReseau = "Donnez un titre au réseau ...";
 }
 
-void ChargeGrille(PlotModel& m, ::Grille grille, std::vector<std::string> nomVar) {
+void ChargeGrille(PlotModel& m, GrillePartagee grille, std::vector<std::string> nomVar) {
   m.Grille = std::move(grille);
   m.NomVar = std::move(nomVar);
   m.VarCouleur = 0;

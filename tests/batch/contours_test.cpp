@@ -56,7 +56,7 @@ PlotModel Modele() {
     }
   }
   PlotModel m;
-  ChargeGrille(m, g, kNoms);
+  ChargeGrille(m, Grille(g), kNoms);
   return m;
 }
 

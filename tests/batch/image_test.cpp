@@ -53,7 +53,7 @@ struct Fenetre {
   ImageSurface image;
 
   Fenetre(const Chirp& c, int largeur, int hauteur) : image(largeur, hauteur) {
-    ChargeGrille(m, c.run.etat.grille, c.run.etat.NomVar);
+    ChargeGrille(m, Grille(c.run.etat.grille), c.run.etat.NomVar);
     ChoixCouleursLogic dialogue(echelle);
     dialogue.Charge_FeuilleCouleurs();
     dialogue.Accepte();

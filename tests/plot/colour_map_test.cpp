@@ -71,7 +71,7 @@ PlotModel Modele(int ni, int nj) {
     }
   }
   PlotModel m;
-  m.Grille = g;
+  m.Grille = Grille(g);
   Initialise(m);
   m.VarCouleur = 3;
   return m;
@@ -150,7 +150,7 @@ TEST(ColorierParBoites, LogarithmicAxisComparesDataValuesAndPlacesLogarithms) {
     }
   }
   PlotModel m;
-  m.Grille = g;
+  m.Grille = Grille(g);
   Initialise(m);
   m.VarCouleur = 3;
   m.XLog = true;
@@ -189,9 +189,11 @@ TEST(ColorierParBoites, GridsWithoutCellsOrVariablesPaintNothingButTheLegend) {
 
 TEST(ColorierParBoites, ConstantVariablePaintsEveryCellInLevelOne) {
   PlotModel m = Modele(3, 3);
+  Grille g = m.Grille;
   for (int i = 1; i <= 3; ++i) {
-    for (int j = 1; j <= 3; ++j) m.Grille(3, i, j) = 4;
+    for (int j = 1; j <= 3; ++j) g(3, i, j) = 4;
   }
+  m.Grille = std::move(g);
   Initialise(m);
   m.VarCouleur = 3;
   const ColourScale scale = Echelle(100);
@@ -227,7 +229,7 @@ PlotModel ModeleRaster(const CasRaster& c) {
     }
   }
   PlotModel m;
-  ChargeGrille(m, g, NomsAnalyse());
+  ChargeGrille(m, Grille(g), NomsAnalyse());
   if (!c.logY) {
     m.YLog = false;
     m.YBase = 1;

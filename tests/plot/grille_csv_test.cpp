@@ -32,9 +32,10 @@ std::vector<std::string> Lignes(const std::string& texte) {
 
 TEST(EcritGrilleVue, EveryNodeReadsBackAsTheSameSingle) {
   PlotModel m;
-  ChargeGrille(m, GrilleAnalyse(7, 5), NomsAnalyse());
-  m.Grille(4, 3, 2) = 1.0f / 3.0f;
-  m.Grille(6, 7, 5) = -1.17549435e-38f;
+  Grille g = GrilleAnalyse(7, 5);
+  g(4, 3, 2) = 1.0f / 3.0f;
+  g(6, 7, 5) = -1.17549435e-38f;
+  ChargeGrille(m, std::move(g), NomsAnalyse());
   const std::vector<std::string> lignes = Lignes(Texte(m, false));
   ASSERT_EQ(lignes.size(), 1u + 7 * 5);
   EXPECT_EQ(lignes[0], "i,j,Time,Fréquencies,Périod,Power spectrum,Amplitude,Phase");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "grids.h"
 
 namespace {
@@ -34,7 +36,7 @@ TEST(Initialise, ExtentsAndDefaultAxesOfATableOfGrids) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PlotModel m;
-    m.Grille = c.grille;
+    m.Grille = Grille(c.grille);
     m.NomVar = {"", "A", "B", "C", "D", "E", "F"};
     m.NomVar.resize(c.grille.NVar() + 1);
     Initialise(m);
@@ -70,7 +72,7 @@ TEST(Initialise, NanNodesAfterTheFirstDoNotSpoilTheExtents) {
   Grille g = GrilleDe(2, 3, 1, [](int k, int i, int) { return static_cast<float>(k * i); });
   g(1, 2, 1) = std::numeric_limits<float>::quiet_NaN();
   PlotModel m;
-  m.Grille = g;
+  m.Grille = Grille(g);
   Initialise(m);
   EXPECT_EQ(m.VarMin[1], 1);
   EXPECT_EQ(m.VarMax[1], 3);
@@ -101,11 +103,27 @@ TEST(ChargeGrille, PositiveYVariableGoesOnABaseTwoLogarithmicAxis) {
   EXPECT_EQ(m.YTitre, "Fréquencies");
 }
 
+// The grid is read where it is: neither the load nor a copy of the model
+// copies it.
+TEST(ChargeGrille, TheModelAndItsCopiesShareTheGridTheyAreGiven) {
+  const auto g = std::make_shared<const Grille>(GrilleAnalyse(40, 8));
+  PlotModel m;
+  ChargeGrille(m, g, NomsAnalyse());
+  const PlotModel copie = m;
+  EXPECT_EQ(&static_cast<const Grille&>(m.Grille), g.get());
+  EXPECT_EQ(&static_cast<const Grille&>(copie.Grille), g.get());
+  EXPECT_EQ(g.use_count(), 3);
+  EXPECT_EQ(m.NI, 40);
+  EXPECT_EQ(m.Grille(4, 40, 8), (*g)(4, 40, 8));
+  // A model with no grid reads an empty one.
+  EXPECT_EQ(PlotModel().Grille.NI(), -1);
+}
+
 TEST(ChargeGrille, YVariableNotStrictlyPositiveStaysLinear) {
   PlotModel m;
   Grille g = GrilleAnalyse(10, 4);
   g(2, 3, 2) = 0.0f;
-  ChargeGrille(m, g, NomsAnalyse());
+  ChargeGrille(m, Grille(g), NomsAnalyse());
   EXPECT_FALSE(m.YLog);
   EXPECT_EQ(m.YBase, 1);
   EXPECT_EQ(m.YMin, 0);

@@ -16,14 +16,15 @@ const char* const kTexteZInconnu = "   Z: inconnu";
 // both axes.
 PlotModel Modele() {
   PlotModel m;
-  m.Grille = Grille(3, 3, 3);
+  Grille g(3, 3, 3);
   for (int i = 1; i <= 3; ++i) {
     for (int j = 1; j <= 3; ++j) {
-      m.Grille(1, i, j) = static_cast<float>(i);
-      m.Grille(2, i, j) = 10.0f * j;
-      m.Grille(3, i, j) = i + 10.0f * j;
+      g(1, i, j) = static_cast<float>(i);
+      g(2, i, j) = 10.0f * j;
+      g(3, i, j) = i + 10.0f * j;
     }
   }
+  m.Grille = std::move(g);
   m.NomVar = {"", "X", "Y", "Z"};
   Initialise(m);
   m.XMin = 0;

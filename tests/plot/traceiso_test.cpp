@@ -277,8 +277,10 @@ TEST(TraceisoTest, UnknownIndexesTraceNothing) {
 TEST(TraceisoTest, DrawsInWorldUnitsOfALogAxisAndPrintsTheLabelAfterItsLine) {
   // y = 2^j: level 2.5 is a quarter up E1 and E2, at y = 2.5 in data units.
   PlotModel m = Modele(2, 2, {0, 10, 0, 10});
-  m.Grille(2, 1, 1) = m.Grille(2, 2, 1) = 2;
-  m.Grille(2, 1, 2) = m.Grille(2, 2, 2) = 4;
+  Grille g = m.Grille;
+  g(2, 1, 1) = g(2, 2, 1) = 2;
+  g(2, 1, 2) = g(2, 2, 2) = 4;
+  m.Grille = std::move(g);
   m.YBase = 2;
   m.YMin = 1;
   m.YMax = 2;
@@ -413,8 +415,10 @@ TEST_P(GrilleAleatoire, TracesWhatTheLiteralRulesTrace) {
     const int k = valeur(gen);
     return k == 0 ? std::numeric_limits<float>::quiet_NaN() : 0.25f * k;
   });
+  Grille g = m.Grille;
   for (int i = 1; i <= ni; ++i)
-    for (int j = 1; j <= nj; ++j) m.Grille(1, i, j) += 0.01f * valeur(gen);
+    for (int j = 1; j <= nj; ++j) g(1, i, j) += 0.01f * valeur(gen);
+  m.Grille = std::move(g);
   m.XMax = 650.5f;
   m.YMin = 1.3f;
   m.ReseauProgression[1] = c.progression;

@@ -76,7 +76,7 @@ TEST_F(Redraw, WorldWindowLegendPlaceAndDrawingOrder) {
 TEST_F(Redraw, OneNodeGridWidensTheLinearAxisByTen) {
   Grille g(6, 1, 1);
   for (int k = 1; k <= 6; ++k) g(k, 1, 1) = 3.0f * k;
-  ChargeGrille(m, g, NomsAnalyse());
+  ChargeGrille(m, Grille(g), NomsAnalyse());
   Trace();
   EXPECT_EQ(m.XMin, 3);
   EXPECT_EQ(m.XMax, 13);

@@ -150,7 +150,7 @@ PlotModel ModeleDecroissant(int n) {
     }
   }
   PlotModel m;
-  m.Grille = g;
+  m.Grille = Grille(g);
   Initialise(m);
   m.VarCouleur = 3;
   return m;
@@ -224,7 +224,7 @@ TEST(ReferenceDecibels, SameNodeOnLatticesAndOtherGrids) {
     if (!c.lattice) g(2, ni, nj) = 2.5f;
     for (const auto& n : c.nans) g(3, n[0], n[1]) = nan;
     PlotModel m;
-    m.Grille = g;
+    m.Grille = Grille(g);
     Initialise(m);
     m.VarCouleur = 3;
     m.XMin = c.xmin;

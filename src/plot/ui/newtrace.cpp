@@ -180,8 +180,8 @@ void Newtrace::BrancheChoixniveau(std::function<void()> montre) {
   montreChoixniveau_ = std::move(montre);
 }
 
-void Newtrace::Charge(Grille grille, std::vector<std::string> nomVar, const CurveInputs& curves,
-                      const std::string& cheminFichier) {
+void Newtrace::Charge(GrillePartagee grille, std::vector<std::string> nomVar,
+                      const CurveInputs& curves, const std::string& cheminFichier) {
   setWindowTitle(QString::fromUtf8("Tracé: ") + TexteQt(cheminFichier));
   signal_.assign(curves.Signal.begin(), curves.Signal.end());
   spectre_.assign(curves.Spectre.begin(), curves.Spectre.end());

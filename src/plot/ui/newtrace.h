@@ -46,8 +46,9 @@ class Newtrace : public QMainWindow {
   // the model loaded afresh (Y on a base-2 logarithmic axis when positive,
   // power painted), the colour dialog loaded hidden on the plot's starting
   // scale (EchelleDefaut), which the window takes. The curve data are
-  // copied, so the caller's arrays may change afterwards.
-  void Charge(Grille grille, std::vector<std::string> nomVar, const CurveInputs& curves,
+  // copied, so the caller's arrays may change afterwards. The model shares
+  // the grid.
+  void Charge(GrillePartagee grille, std::vector<std::string> nomVar, const CurveInputs& curves,
               const std::string& cheminFichier);
 
   PlotModel& Modele() { return modele_; }

@@ -41,7 +41,10 @@ void StartWavelet::Wavelet_Click() {
   auto* trace = new Newtrace(platform_);
   BrancheReglages(*trace, platform_);
   const EtatAnalyse& analyse = session_.DerniereAnalyse();
-  trace->Charge(analyse.grille, analyse.NomVar, CourbesAnalyse(etat_, analyse), etat_.NomFichier);
+  // The run's grid stays in the session, where the next run starts from it;
+  // the plot window gets a copy of its own.
+  trace->Charge(Grille(analyse.grille), analyse.NomVar, CourbesAnalyse(etat_, analyse),
+                etat_.NomFichier);
   FenetreTrace = trace;
   traceActivee_ = false;
   trace->installEventFilter(this);
