@@ -33,7 +33,7 @@ void ComposeImage(PlotModel& m, const ContenuImage& c, Page& page) {
   Surface& fond = page.Fond();
   Tracemollier(m, c.echelle, c.courbes, fond, nullptr);
   if (c.reseauxSurCarte && m.VarCouleur != 0) {
-    for (int n = 1; n <= m.NbReseaux; ++n) TraceReseau(m, n, fond);
+    for (int n = 1; n <= m.NbReseaux; ++n) TraceReseau(m, c.echelle.valeurs, n, fond);
   }
   if (c.copieDeLaVue) vue.Remet(m);
   if (!c.legende) return;

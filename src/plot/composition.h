@@ -21,7 +21,8 @@ struct ContenuImage {
   // no colour map is painted.
   bool legende = true;
   // With a colour map, the iso-level networks traced over it as well (the
-  // window shows either the map or the networks).
+  // window shows either the map or the networks); a network of the colour
+  // variable reads its levels in the mapping's unit (UniteDuReseau).
   bool reseauxSurCarte = false;
   // A copy of the picture the window shows: the mouse modes and the legend's
   // place (the user may have moved it) stay as the model has them, where a

@@ -9,7 +9,6 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/number_format.h"
 #include "plot/declarations.h"
 #include "plot/niveaux.h"
 
@@ -54,10 +53,17 @@ constexpr int kCompteMax = 64;
 // Everything about the network that does not change from cell to cell.
 class Reseau {
  public:
-  Reseau(const PlotModel& m, int n) {
+  Reseau(const PlotModel& m, int n, const UniteReseau& unite) {
     const int nb = std::clamp(m.NbValeursTable[n], 0, 25);
-    niveaux_ = Niveaux(m.ReseauProgression[n], m.IsoMin, m.IsoMax, m.IsoPas,
-                       std::span<const float>(m.TableNiveaux[n].data() + 1, nb));
+    // The levels as read (in the network's unit) and the data values they
+    // are traced at; a level with no data value is dropped.
+    for (const float l : Niveaux(m.ReseauProgression[n], m.IsoMin, m.IsoMax, m.IsoPas,
+                                 std::span<const float>(m.TableNiveaux[n].data() + 1, nb))) {
+      const float donnee = unite.VersDonnee(l);
+      if (std::isnan(donnee)) continue;
+      lus_.push_back(l);
+      niveaux_.push_back(donnee);
+    }
     // Levels sorted by value (ties in loop order), so that a cell finds the
     // few levels within its range without looking at the others.
     ordre_.resize(niveaux_.size());
@@ -128,16 +134,17 @@ class Reseau {
             Compte(haut, [](float l, float v) { return l <= v; })};
   }
 
-  // f(level) for the sorted levels [debut, fin), in loop order.
+  // f(data value, level as read) for the sorted levels [debut, fin), in
+  // loop order.
   template <typename F>
   void PourChaque(int debut, int fin, std::vector<int>& indices, F&& f) const {
     if (dansLOrdre_) {
-      for (int k = debut; k < fin; ++k) f(tri_[k]);
+      for (int k = debut; k < fin; ++k) f(tri_[k], lus_[k]);
       return;
     }
     indices.assign(ordre_.begin() + debut, ordre_.begin() + fin);
     std::sort(indices.begin(), indices.end());
-    for (int k : indices) f(niveaux_[k]);
+    for (int k : indices) f(niveaux_[k], lus_[k]);
   }
 
   bool Visible(Point p) const {
@@ -180,6 +187,7 @@ class Reseau {
     return static_cast<int>(base - tri_.data()) + (avant(*base, v) ? 1 : 0);
   }
 
+  std::vector<float> lus_;
   std::vector<float> niveaux_;
   std::vector<int> ordre_;
   std::vector<float> tri_;
@@ -192,9 +200,9 @@ class Reseau {
 };
 
 template <typename Sortie>
-void Segment(const Reseau& r, Point a, Point b, float l, bool etiquetable, Sortie& sortie) {
+void Segment(const Reseau& r, Point a, Point b, float lu, bool etiquetable, Sortie& sortie) {
   if (!r.Visible(a) || !r.Visible(b)) return;
-  TraitIso t{a.x, a.y, b.x, b.y, l};
+  TraitIso t{a.x, a.y, b.x, b.y, lu};
   Point e{};
   if (etiquetable && r.Etiquette(a, b, e)) {
     t.etiquette = true;
@@ -204,18 +212,19 @@ void Segment(const Reseau& r, Point a, Point b, float l, bool etiquetable, Sorti
   sortie(t);
 }
 
-// Corners: p (i, j), q (i, j+1), s (i+1, j), u (i+1, j+1).
+// Corners: p (i, j), q (i, j+1), s (i+1, j), u (i+1, j+1). The level is
+// traced at the data value l and kept as read (lu).
 template <typename Sortie>
 void EtapeNiveau(const Reseau& r, const Noeud& p, const Noeud& q, const Noeud& s, const Noeud& u,
-                 float l, Sortie& sortie) {
+                 float l, float lu, Sortie& sortie) {
   const bool e1 = Traverse(p.z, q.z, l);
   const bool e2 = Traverse(s.z, u.z, l);
   const bool e3 = Traverse(p.z, s.z, l);
   const bool e4 = Traverse(q.z, u.z, l);
   const int nombre = e1 + e2 + e3 + e4;
   if (nombre == 4) {
-    Segment(r, Croisement(p, s, l), Croisement(q, u, l), l, false, sortie);
-    Segment(r, Croisement(p, q, l), Croisement(s, u, l), l, false, sortie);
+    Segment(r, Croisement(p, s, l), Croisement(q, u, l), lu, false, sortie);
+    Segment(r, Croisement(p, q, l), Croisement(s, u, l), lu, false, sortie);
     return;
   }
   if (nombre != 2) return;
@@ -230,7 +239,7 @@ void EtapeNiveau(const Reseau& r, const Noeud& p, const Noeud& q, const Noeud& s
     a = Croisement(s, u, l);
     b = Croisement(q, u, l);
   }
-  Segment(r, a, b, l, true, sortie);
+  Segment(r, a, b, lu, true, sortie);
 }
 
 bool Existe(const PlotModel& m, int n) {
@@ -303,7 +312,8 @@ void Parcourt(const Reseau& r, const Lignes& g, int iDebut, int iFin, Sortie& so
           std::tie(debut, fin) =
               r.PlageNaN(Min(Min(Min(p.z, q.z), s.z), u.z), Max(Max(Max(p.z, q.z), s.z), u.z));
         }
-        r.PourChaque(debut, fin, indices, [&](float l) { EtapeNiveau(r, p, q, s, u, l, sortie); });
+        r.PourChaque(debut, fin, indices,
+                     [&](float l, float lu) { EtapeNiveau(r, p, q, s, u, l, lu, sortie); });
       }
     }
   }
@@ -328,21 +338,21 @@ constexpr size_t kLot = 16384;
 
 }  // namespace
 
-std::vector<TraitIso> TraitsIso(const PlotModel& m) {
+std::vector<TraitIso> TraitsIso(const PlotModel& m, const UniteReseau& unite) {
   std::vector<TraitIso> traits;
   Lignes g;
   if (!Prepare(m, g)) return traits;
-  const Reseau r(m, m.IsoReseau);
+  const Reseau r(m, m.IsoReseau, unite);
   if (r.Nombre() == 0) return traits;
   auto garde = [&traits](const TraitIso& t) { traits.push_back(t); };
   Parcourt(r, g, 1, g.ni, garde);
   return traits;
 }
 
-void Traceiso(const PlotModel& m, Surface& s) {
+void Traceiso(const PlotModel& m, Surface& s, const UniteReseau& unite) {
   Lignes g;
   if (!Prepare(m, g)) return;
-  const Reseau r(m, m.IsoReseau);
+  const Reseau r(m, m.IsoReseau, unite);
   if (r.Nombre() == 0) return;
   const Monde x(m.XBase), y(m.YBase);
   const std::string& format = m.ReseauFormat[m.IsoReseau];
@@ -354,7 +364,7 @@ void Traceiso(const PlotModel& m, Surface& s) {
       s.Lines(lot);
       lot.clear();
       s.SetTextPosition(x(t.xe), y(t.ye));
-      s.Print(FormatNombre(t.niveau, format));
+      s.Print(unite.Etiquette(t.niveau, format));
     } else if (lot.size() == kLot) {
       s.Lines(lot);
       lot.clear();

@@ -4,6 +4,7 @@
 
 #include "foundation/surface.h"
 #include "plot/plot_model.h"
+#include "plot/unite_reseau.h"
 
 // The iso lines of the network being traced (IsoReseau, with IsoVar, IsoMin,
 // IsoMax and IsoPas copied from its table entry), cell by cell: cells i outer
@@ -18,9 +19,13 @@
 // logarithmic axis the labels stand on the line the user drew.
 //
 // An index that does not exist (network, variable) gives no line.
+//
+// The levels are read in `unite` (data units unless given): each is traced
+// at the data value it stands for.
 
-// One segment in drawing order, ends in data units; the label, when there
-// is one, is printed at (xe, ye) in data units right after the line.
+// One segment in drawing order, ends in data units; niveau is the level as
+// read, in the network's unit. The label, when there is one, is printed at
+// (xe, ye) in data units right after the line.
 struct TraitIso {
   float x1 = 0.0f;
   float y1 = 0.0f;
@@ -34,10 +39,11 @@ struct TraitIso {
   bool operator==(const TraitIso&) const = default;
 };
 
-std::vector<TraitIso> TraitsIso(const PlotModel& m);
+std::vector<TraitIso> TraitsIso(const PlotModel& m, const UniteReseau& unite = {});
 
 // Draws the same segments in world units (LogBase of each axis) with the
 // surface's line in the drawing colour, each label formatted with the
-// network's ReseauFormat at the label point in the current font. The lines
-// between two labels reach the surface as one batch (Surface::Lines).
-void Traceiso(const PlotModel& m, Surface& s);
+// network's ReseauFormat and the unit (UniteReseau::Etiquette) at the label
+// point in the current font. The lines between two labels reach the surface
+// as one batch (Surface::Lines).
+void Traceiso(const PlotModel& m, Surface& s, const UniteReseau& unite = {});

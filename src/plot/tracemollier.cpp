@@ -17,13 +17,13 @@ void ElargitSiVide(float min, float& max, float& major) {
 
 // The network names, each in its network's colour, down the top-left corner
 // of the frame, each followed by its iso lines.
-void TraceReseaux(PlotModel& m, Surface& s) {
+void TraceReseaux(PlotModel& m, const ReglageValeurs& valeurs, Surface& s) {
   for (int n = 1; n <= m.NbReseaux && n < static_cast<int>(m.NomReseau.size()); ++n) {
     m.IsoReseau = n;
     couleur(m.IsoReseau, s);
     s.SetTextPosition(m.XMin + m.DX / 30.0, m.YMax - n * static_cast<double>(m.DY) / 20);
     s.Print(m.NomReseau[n]);
-    TraceReseau(m, n, s);
+    TraceReseau(m, valeurs, n, s);
   }
 }
 
@@ -52,7 +52,7 @@ void Tracemollier(PlotModel& m, const ColourScale& scale, const CurveInputs& cur
 
   TraceDocMollier(m, plot);
   if (m.VarCouleur == 0) {
-    TraceReseaux(m, plot);
+    TraceReseaux(m, scale.valeurs, plot);
   } else {
     Colorier(m, scale, plot, legend);
   }

@@ -136,6 +136,32 @@ TEST_F(OutilBatch, ContoursAreDrawnOverTheMapInTheNetworksColours) {
   EXPECT_EQ(autres, 0);
 }
 
+// Under --scale db the power's levels are decibels below the largest value
+// shown: -3 and -10 dB draw red lines, where the same negative levels read
+// as power under the linear scale cross nothing.
+TEST_F(OutilBatch, ContoursOfTheColourVariableFollowTheDbScale) {
+  const std::string chirp = Exemple("chirp.txt");
+  const std::string contours = " --contours power:-3,-10";
+  ASSERT_EQ(Lance(chirp + " --scale db --png " + Chemin("db.png")), 0) << Stderr();
+  ASSERT_EQ(Lance(chirp + " --scale db --png " + Chemin("db_iso.png") + contours), 0) << Stderr();
+  ASSERT_EQ(Lance(chirp + " --png " + Chemin("lin.png")), 0) << Stderr();
+  ASSERT_EQ(Lance(chirp + " --png " + Chemin("lin_iso.png") + contours), 0) << Stderr();
+  EXPECT_EQ(Lit("lin.png"), Lit("lin_iso.png"));
+
+  const QImage sans = QImage(QString::fromStdString(Chemin("db.png")));
+  const QImage avec = QImage(QString::fromStdString(Chemin("db_iso.png")));
+  ASSERT_EQ(sans.size(), avec.size());
+  int rouges = 0, autres = 0;
+  for (int y = 0; y < sans.height(); ++y) {
+    for (int x = 0; x < sans.width(); ++x) {
+      if (sans.pixel(x, y) == avec.pixel(x, y)) continue;
+      (avec.pixel(x, y) == qRgb(255, 0, 0) ? rouges : autres)++;
+    }
+  }
+  EXPECT_GT(rouges, 100);
+  EXPECT_EQ(autres, 0);
+}
+
 TEST_F(OutilBatch, EndlessProgressionIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(Lance(Exemple("step.txt") + " --grid " + Chemin("g.csv") + " --png " + Chemin("p.png") +
                   " --contours power:g:1,1,10"),
