@@ -24,16 +24,22 @@ ColourScale EchelleDemandee(const OptionsBatch& o, double variance) {
 }
 
 void DessineImage(PlotModel& m, const ColourScale& echelle, const CurveInputs& courbes,
-                  ImageSurface& image) {
+                  const EtudeTrace& etude, ImageSurface& image) {
   ImageSurface legende(kLegendeLargeur, kLegendeHauteur);
   PageImage page(image, legende);
-  ComposeImage(m, ContenuImage{.echelle = echelle, .courbes = courbes, .reseauxSurCarte = true},
-               page);
+  ComposeImage(
+      m,
+      ContenuImage{
+          .echelle = echelle, .courbes = courbes, .reseauxSurCarte = true, .etude = &etude},
+      page);
 }
 
 void DessineVectoriel(PlotModel& m, const ColourScale& echelle, const CurveInputs& courbes,
-                      QPainter& page, int largeur, int hauteur) {
+                      const EtudeTrace& etude, QPainter& page, int largeur, int hauteur) {
   PageVectorielle vectorielle(page, largeur, hauteur);
-  ComposeImage(m, ContenuImage{.echelle = echelle, .courbes = courbes, .reseauxSurCarte = true},
-               vectorielle);
+  ComposeImage(
+      m,
+      ContenuImage{
+          .echelle = echelle, .courbes = courbes, .reseauxSurCarte = true, .etude = &etude},
+      vectorielle);
 }

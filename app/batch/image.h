@@ -13,6 +13,7 @@
 class QPainter;
 #include "plot/colour_scale_state.h"
 #include "plot/curves.h"
+#include "plot/etude_trace.h"
 #include "plot/plot_model.h"
 
 // Stage 5: the plot window's picture of a run, composed as the window
@@ -32,12 +33,12 @@ std::optional<Message> PrepareModele(PlotModel& m, const EtatAnalyse& run,
 struct OptionsBatch;
 ColourScale EchelleDemandee(const OptionsBatch& o, double variance);
 
-// The picture on `image`, with its size: the networks traced over the map
-// and the legend box shown at its place.
+// The picture on `image`, with its size: the networks traced over the map,
+// the parts of `etude` shown, and the legend box shown at its place.
 void DessineImage(PlotModel& m, const ColourScale& echelle, const CurveInputs& courbes,
-                  ImageSurface& image);
+                  const EtudeTrace& etude, ImageSurface& image);
 
 // The same picture, largeur x hauteur pixels, on a vector page: the legend
 // box drawn over it with vectors too.
 void DessineVectoriel(PlotModel& m, const ColourScale& echelle, const CurveInputs& courbes,
-                      QPainter& page, int largeur, int hauteur);
+                      const EtudeTrace& etude, QPainter& page, int largeur, int hauteur);

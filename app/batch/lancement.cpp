@@ -102,21 +102,27 @@ int Lance(const OptionsBatch& o) {
   if (!o.spectre.empty()) EcritSpectre(ecritures.Ouvre(o.spectre), run);
   if (!o.coi.empty()) EcritCoi(ecritures.Ouvre(o.coi), run);
   if (travail.fourier) EcritFourier(ecritures.Ouvre(o.fourier), *travail.fourier);
-  const StatistiquesBatch s = CalculeStatistiques(
+  const EtudePuissance s = CalculeStatistiques(
       o, std::span<const float>(etat.Signal).first(static_cast<size_t>(etat.Nmax) + 1), run);
   for (const Message& m : s.messages) Signale(m);
-  if (!s.seuils.empty()) EcritSeuils(ecritures.Ouvre(o.significance), run, s.seuils);
+  if (!o.significance.empty() && !s.seuils.empty())
+    EcritSeuils(ecritures.Ouvre(o.significance), run, s.seuils);
   if (s.global) EcritGlobal(ecritures.Ouvre(o.global), run, *s.global);
   if (s.moyenne) EcritMoyenneEchelles(ecritures.Ouvre(o.moyenneEchelles), run, *s.moyenne);
   if (o.Image()) {
     ImageSurface image(o.largeur, o.hauteur);
     const CurveInputs courbes = CourbesAnalyse(etat, run);
     const ColourScale echelle = EchelleDemandee(o, VarianceCourbes(courbes));
-    if (!o.png.empty() || !o.bmp.empty()) DessineImage(modele, echelle, courbes, image);
+    EtudeTrace etude;
+    etude.cone = o.coneSurImage;
+    etude.coi = run.coi;
+    etude.contour = o.contourSignificatif;
+    etude.seuils = s.seuils;
+    if (!o.png.empty() || !o.bmp.empty()) DessineImage(modele, echelle, courbes, etude, image);
     if (!o.png.empty()) EcritImage(image.image(), "PNG", ecritures.Ouvre(o.png));
     if (!o.bmp.empty()) EcritImage(image.image(), "BMP", ecritures.Ouvre(o.bmp));
     const DessinPage page = [&](QPainter& p) {
-      DessineVectoriel(modele, echelle, courbes, p, o.largeur, o.hauteur);
+      DessineVectoriel(modele, echelle, courbes, etude, p, o.largeur, o.hauteur);
     };
     if (!o.svg.empty()) EcritSvg(o.largeur, o.hauteur, page, ecritures.Ouvre(o.svg));
     if (!o.pdf.empty()) EcritPdf(o.largeur, o.hauteur, page, ecritures.Ouvre(o.pdf));

@@ -129,6 +129,10 @@ std::string Incompatibilites(const OptionsBatch& o, bool tailleDonnee, bool dyna
     return "--range va avec --scale db";
   }
   if (!o.contours.empty() && !o.Image()) return "--contours trace sur l'image de --png ou --bmp";
+  if ((o.coneSurImage || o.contourSignificatif) && !o.Image()) {
+    return "--coi-overlay et --significance-contour tracent sur l'image : --png, --bmp, --svg ou "
+           "--pdf";
+  }
   return {};
 }
 
@@ -287,6 +291,11 @@ std::string TexteAide() {
          std::to_string(kLargeurImageDefaut) + "x" + std::to_string(kHauteurImageDefaut) +
          " par défaut,\n"
          "                      celle de la fenêtre)\n"
+         "  --coi-overlay       le cône d'influence sur l'image : sa courbe, et des\n"
+         "                      hachures grises hors du cône\n"
+         "  --significance-contour\n"
+         "                      le contour épais où la puissance atteint son seuil\n"
+         "                      (--noise, --level)\n"
          "  --contours SPEC     lignes d'iso-valeurs sur l'image, répétable ; SPEC est\n"
          "                      v:n1,n2,...  (jusqu'à 25 niveaux)\n"
          "                      v:a:début,pas,fin      progression arithmétique\n"
@@ -347,6 +356,10 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
           (!LireEntier(v, &o.colonnes) || o.colonnes < 1 || o.colonnes > INT32_MAX)) {
         r.erreur = "--columns attend un nombre de colonnes d'au moins 1, reçu " + v;
       }
+    } else if (a == "--coi-overlay") {
+      o.coneSurImage = true;
+    } else if (a == "--significance-contour") {
+      o.contourSignificatif = true;
     } else if (a == "--mean") {
       o.moyenne = true;
     } else if (a == "--dt") {

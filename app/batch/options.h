@@ -70,6 +70,10 @@ struct OptionsBatch {
   std::string moyenneEchelles;
   double periodeMin = 0.0;
   double periodeMax = 0.0;
+  // Drawn over the pictures: the cone of influence, and the contour where
+  // the local power reaches its threshold.
+  bool coneSurImage = false;
+  bool contourSignificatif = false;
   bool aide = false;
   bool version = false;
 

@@ -35,6 +35,7 @@ void ComposeImage(PlotModel& m, const ContenuImage& c, Page& page) {
   if (c.reseauxSurCarte && m.VarCouleur != 0) {
     for (int n = 1; n <= m.NbReseaux; ++n) TraceReseau(m, c.echelle.valeurs, n, fond);
   }
+  if (c.etude) TraceEtude(m, *c.etude, fond);
   if (c.copieDeLaVue) vue.Remet(m);
   if (!c.legende) return;
   const PixelLegende p = PlaceLegende(m, fond.Scale());

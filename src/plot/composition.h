@@ -4,12 +4,14 @@
 #include "foundation/surface.h"
 #include "plot/colour_scale_state.h"
 #include "plot/curves.h"
+#include "plot/etude_trace.h"
 #include "plot/plot_model.h"
 
 // The plot picture, the same for the window's screen, its saved, printed and
 // exported pictures and marvillons-batch's: the full redraw (Tracemollier),
-// the networks over the colour map when asked, then the colour legend's box
-// at its place over the picture.
+// the networks over the colour map when asked, the parts of the run's noise
+// tests that are shown, then the colour legend's box at its place over the
+// picture.
 
 // What the picture shows besides the plot model. New layers drawn over the
 // map come here as further optional members, so that every caller states
@@ -28,6 +30,9 @@ struct ContenuImage {
   // place (the user may have moved it) stay as the model has them, where a
   // redraw of the window resets them.
   bool copieDeLaVue = false;
+  // The parts of the run's noise tests shown over the map and beside it
+  // (none: nothing of them).
+  const EtudeTrace* etude = nullptr;
 };
 
 void ComposeImage(PlotModel& m, const ContenuImage& c, Page& page);

@@ -13,9 +13,13 @@
 #include "batch/outil_batch.h"
 #include "dialogs/colour_scale.h"
 #include "engine/analyse.h"
+#include "engine/bruit_fond.h"
+#include "engine/etude_puissance.h"
+#include "engine/run_complet.h"
 #include "platform/image_surface.h"
 #include "plot/copie_pixels.h"
 #include "plot/documentation.h"
+#include "plot/etude_trace.h"
 #include "plot/tracemollier.h"
 #include "workbench/lecture_texte.h"
 #include "workbench/reechantillonnage.h"
@@ -52,7 +56,9 @@ struct Fenetre {
   ColourScale echelle;
   ImageSurface image;
 
-  Fenetre(const Chirp& c, int largeur, int hauteur) : image(largeur, hauteur) {
+  // `etude` drawn over the map, before the legend box.
+  Fenetre(const Chirp& c, int largeur, int hauteur, const EtudeTrace& etude = {})
+      : image(largeur, hauteur) {
     ChargeGrille(m, Grille(c.run.etat.grille), c.run.etat.NomVar);
     ChoixCouleursLogic dialogue(echelle);
     dialogue.Charge_FeuilleCouleurs();
@@ -69,6 +75,7 @@ struct Fenetre {
     courbes.SpectreMax = c.run.etat.spectre.SpectreMax;
     ImageSurface legende(80, 260);
     Tracemollier(m, echelle, courbes, image, &legende);
+    TraceEtude(m, etude, image);
     const WorldScale s = image.Scale();
     CopiePixels(legende, image, static_cast<int>(s.PixelX(m.LegendeLeft)),
                 static_cast<int>(s.PixelY(m.LegendeTop)));
@@ -158,6 +165,42 @@ TEST_F(Image, ChirpRidgeRisesWithItsFrequency) {
     EXPECT_GT(log2f, precedente);
     precedente = log2f;
   }
+}
+
+// The cone and the significance contour on the tool's picture are the
+// window's, against the red noise of the working signal at 0.9: the hatch
+// reaches the map's bottom-left corner, outside the cone, and the contour
+// surrounds the ridge.
+TEST_F(Image, OverlaysAreTheWindowsOnThePicture) {
+  ASSERT_EQ(Lance(Exemple("chirp.txt") +
+                  " --level 0.9 --coi-overlay --significance-contour --png " + Chemin("p.png")),
+            0)
+      << Stderr();
+  const QImage png = QImage(QString::fromStdString(Chemin("p.png")));
+  const std::span<const float> signal =
+      std::span<const float>(chirp_->etat.Signal).first(chirp_->etat.Nmax + 1);
+  DemandeEtude d;
+  d.fond = {VarianceSignal(signal), AlphaEstime(signal)};
+  d.niveau = 0.9;
+  d.seuils = true;
+  EtudeTrace etude;
+  etude.cone = etude.contour = true;
+  etude.coi = chirp_->run.etat.coi;
+  etude.seuils = EtudieRun(*RunDe(chirp_->run.etat), d).seuils;
+  const Fenetre f(*chirp_, png.width(), png.height(), etude);
+  EXPECT_TRUE(png.convertToFormat(QImage::Format_RGB32) ==
+              f.image.image().convertToFormat(QImage::Format_RGB32));
+  const Fenetre nue(*chirp_, png.width(), png.height());
+  int gris = 0, noirs = 0;
+  for (int y = 0; y < png.height(); ++y) {
+    for (int x = 0; x < png.width(); ++x) {
+      if (png.pixel(x, y) == nue.image.image().pixel(x, y)) continue;
+      gris += png.pixel(x, y) == qRgb(128, 128, 128);
+      noirs += png.pixel(x, y) == qRgb(0, 0, 0);
+    }
+  }
+  EXPECT_GT(gris, 1000);
+  EXPECT_GT(noirs, 500);
 }
 
 }  // namespace

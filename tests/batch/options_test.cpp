@@ -74,6 +74,12 @@ TEST(BatchOptions, ReadsThePictureOptions) {
   EXPECT_EQ(o.dynamique, "40.5");
   EXPECT_EQ(o.palette, SchemaCouleurs::Viridis);
   EXPECT_TRUE(o.paletteInversee);
+  EXPECT_FALSE(o.coneSurImage);
+  EXPECT_FALSE(o.contourSignificatif);
+  const OptionsBatch surcouches =
+      LireOptions(Mots("in.txt --pdf p.pdf --coi-overlay --significance-contour")).options;
+  EXPECT_TRUE(surcouches.coneSurImage);
+  EXPECT_TRUE(surcouches.contourSignificatif);
 
   struct Cas {
     const char* nom;
@@ -120,6 +126,9 @@ TEST(BatchOptions, RefusesWithAMessage) {
       {"in.txt --divisor 2 --mean", "ni --step ni --mean"},
       {"in.wav --channel left", "--channel attend mono, second ou mix, et non left"},
       {"in.txt --contours power:1,2", "--contours trace sur l'image de --png ou --bmp"},
+      {"in.txt --coi-overlay", "--coi-overlay et --significance-contour tracent sur l'image"},
+      {"in.txt --significance-contour --significance s.csv",
+       "--coi-overlay et --significance-contour tracent sur l'image"},
       {"in.txt --png p.png --contours power",
        "attend v:niveaux, v:a:début,pas,fin ou v:g:début,raison,fin"},
       {"in.txt --png p.png --contours :1,2", "attend v:niveaux"},

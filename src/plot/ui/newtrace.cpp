@@ -8,7 +8,9 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
+#include <span>
 #include <utility>
 
 #include "foundation/fichier_atomique.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/picture_box.h"
 #include "plot/composition.h"
 #include "plot/documentation.h"
+#include "plot/etude_trace.h"
 #include "plot/grille_csv.h"
 #include "plot/image_plot.h"
 #include "plot/schemas_couleurs.h"
@@ -67,6 +70,7 @@ Newtrace::~Newtrace() {
   for (QObject* enfant : findChildren<QObject*>()) enfant->disconnect(this);
   // The dialog refers to the colour scale, which goes with this window.
   delete feuilleCouleurs_.data();
+  delete feuilleSignif_.data();
 }
 
 void Newtrace::BuildControls() {
@@ -95,9 +99,12 @@ void Newtrace::BuildControls() {
   Label1->installEventFilter(this);
   Label2 = new QLabel(central);
   Label2->setFixedSize(200, 20);
+  Label3 = new QLabel(central);
+  Label3->setFixedSize(260, 20);
   auto* lectures = new QHBoxLayout;
   lectures->addWidget(Label1);
   lectures->addWidget(Label2);
+  lectures->addWidget(Label3);
   lectures->addStretch();
   lectures->addWidget(Label5);
   layout->addWidget(Picture, 1);
@@ -131,6 +138,19 @@ void Newtrace::BuildMenus() {
   Zoom = barre->addAction("Zoom");
   Doc = barre->addAction("Doc");
   Legende = barre->addAction("VoirLegende");
+  Statistiques = barre->addMenu(TexteQt(kMenuStatistiques));
+  Cone = Statistiques->addAction(TexteQt(kEntreeCone));
+  ContourSignif = Statistiques->addAction(TexteQt(kEntreeContour));
+  Global = Statistiques->addAction(TexteQt(kEntreeGlobal));
+  Moyenne = Statistiques->addAction(TexteQt(kEntreeMoyenne));
+  for (QAction* a : {Cone, ContourSignif, Global, Moyenne}) {
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, &Newtrace::Statistique_Click);
+  }
+  Statistiques->addSeparator();
+  Bruit = Statistiques->addAction(TexteQt(kEntreeBruit));
+  connect(Bruit, &QAction::triggered, this, &Newtrace::Bruit_Click);
+  Statistiques->setEnabled(false);
   Enregistrer = barre->addAction("Enregistrer");
   Exporter = barre->addMenu(QString::fromUtf8(kMenuExporter.data(), kMenuExporter.size()));
   for (const LegendeExport& l : kFormatsExport) {
@@ -191,6 +211,11 @@ void Newtrace::Charge(GrillePartagee grille, std::vector<std::string> nomVar,
 
   Picture1->hide();
   Legende->setText("VoirLegende");
+  etude_ = EtudeFenetre();
+  for (QAction* a : {Cone, ContourSignif, Global, Moyenne}) a->setChecked(false);
+  Statistiques->setEnabled(false);
+  if (feuilleSignif_) feuilleSignif_->close();
+  Label3->clear();
   ChargeGrille(modele_, std::move(grille), std::move(nomVar));
   if (!feuilleCouleurs_) {
     feuilleCouleurs_ = new ChoixCouleurs(echelle_, platform_.colours, this);
@@ -203,13 +228,44 @@ void Newtrace::Charge(GrillePartagee grille, std::vector<std::string> nomVar,
   Form_Activate();
 }
 
+void Newtrace::ChargeEtude(const EtatAnalyse& run) {
+  const size_t n = std::min(static_cast<size_t>(std::max(courbes_.Nmax, 0)) + 1, signal_.size());
+  Statistiques->setEnabled(etude_.Charge(run, std::span<const float>(signal_).first(n)));
+}
+
+void Newtrace::Statistique_Click() {
+  EtudeTrace& t = etude_.Trace();
+  t.cone = Cone->isChecked();
+  t.contour = ContourSignif->isChecked();
+  t.global = Global->isChecked();
+  t.moyenne = Moyenne->isChecked();
+  if (!(t.cone || t.contour)) Label3->clear();
+  Tracemollier();
+}
+
+void Newtrace::Bruit_Click() {
+  if (!etude_.Chargee()) return;
+  if (!feuilleSignif_) {
+    feuilleSignif_ = new FSignif(
+        etude_,
+        [this](const ReglageSignificativite& r) {
+          etude_.Applique(r, modele_.Grille);
+          Tracemollier();
+        },
+        this);
+  }
+  feuilleSignif_->Ouvre();
+}
+
 void Newtrace::Tracemollier() {
   if (!charge_ || dansTrace_) return;
   dansTrace_ = true;
   {
     BusyScope busy(platform_.desktop);
     PageEcran ecran(*Picture, *Picture1);
-    ComposeImage(modele_, ContenuImage{.echelle = echelle_, .courbes = courbes_}, ecran);
+    ComposeImage(modele_,
+                 ContenuImage{.echelle = echelle_, .courbes = courbes_, .etude = &etude_.Trace()},
+                 ecran);
   }
   if (modele_.ModeZoom == 0 && modele_.ModeDoc == 0) {
     Label5->clear();
@@ -362,7 +418,8 @@ ContenuImage Newtrace::ContenuVue() const {
   return ContenuImage{.echelle = echelle_,
                       .courbes = courbes_,
                       .legende = !Picture1->isHidden(),
-                      .copieDeLaVue = true};
+                      .copieDeLaVue = true,
+                      .etude = &etude_.Trace()};
 }
 
 void Newtrace::ImageComplete(ImageSurface& out) {
@@ -506,6 +563,7 @@ void Newtrace::Picture_MouseMove(double x, double y, Qt::MouseButtons buttons) {
   if (!charge_) return;
   if (modele_.ModeZoom == 0) MontreTraits(Reticule(modele_, x, y));
   Label1->setText(TexteQt(LectureCoordonnees(modele_, x, y)));
+  Label3->setText(TexteQt(LectureEtude(modele_, etude_.Trace(), x, y)));
   if (buttons == Qt::NoButton) {
     PointeurDuMode();
     return;

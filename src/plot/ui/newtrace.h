@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/etude_fenetre.h"
 #include "dialogs/ui/choix_couleurs.h"
+#include "dialogs/ui/fsignif.h"
 #include "engine/grille.h"
 #include "foundation/complexe.h"
 #include "foundation/services.h"
@@ -51,11 +53,20 @@ class Newtrace : public QMainWindow {
   void Charge(GrillePartagee grille, std::vector<std::string> nomVar, const CurveInputs& curves,
               const std::string& cheminFichier);
 
+  // The noise tests of the run whose grid Charge received, against its
+  // working signal (the curves' Signal[1..Nmax]): the "Statistiques" menu
+  // opens on them, every part hidden. A run that did not complete leaves
+  // the menu disabled.
+  void ChargeEtude(const EtatAnalyse& run);
+
   PlotModel& Modele() { return modele_; }
   const PlotModel& Modele() const { return modele_; }
   ColourScale& Echelle() { return echelle_; }
   // The colour dialog (null before Charge and after FIN).
   ChoixCouleurs* FeuilleCouleurs() const { return feuilleCouleurs_; }
+  EtudeFenetre& Etude() { return etude_; }
+  // The noise dialog (null until "Bruit et niveau ..." opens it).
+  FSignif* FeuilleSignif() const { return feuilleSignif_; }
 
   // The settings dialogs this window opens, given by whoever builds them.
   // Each shows its dialog modeless; a command stays disabled until its
@@ -84,6 +95,12 @@ class Newtrace : public QMainWindow {
   QAction* Zoom = nullptr;
   QAction* Doc = nullptr;
   QAction* Legende = nullptr;  // "VoirLegende" / "CacheLegende"
+  QMenu* Statistiques = nullptr;
+  QAction* Cone = nullptr;  // checkable, as the next three
+  QAction* ContourSignif = nullptr;
+  QAction* Global = nullptr;
+  QAction* Moyenne = nullptr;
+  QAction* Bruit = nullptr;
   QAction* Enregistrer = nullptr;
   QMenu* Exporter = nullptr;  // one entry per FormatExport, in kFormatsExport order
   QAction* Imprimer = nullptr;
@@ -94,6 +111,7 @@ class Newtrace : public QMainWindow {
   QLabel* Label1 = nullptr;        // pointer read-out; a click empties it
   QLabel* Label2 = nullptr;        // value read-out of the last release
   QLabel* Label5 = nullptr;        // mouse mode; a click cancels it
+  QLabel* Label3 = nullptr;        // cone and significance read-out
 
   // Handlers.
   void Form_Activate();
@@ -107,6 +125,8 @@ class Newtrace : public QMainWindow {
   void Zoom_Click();
   void Doc_Click();
   void Legende_Click();
+  void Statistique_Click();  // any of the four parts switched
+  void Bruit_Click();
   void Enregistrer_Click();
   void Exporter_Click(FormatExport format);
   void Imprimer_Click();
@@ -155,6 +175,8 @@ class Newtrace : public QMainWindow {
   PlotModel modele_;
   ColourScale echelle_;
   QPointer<ChoixCouleurs> feuilleCouleurs_;
+  EtudeFenetre etude_;
+  QPointer<FSignif> feuilleSignif_;
 
   std::function<void()> montreAxes_;
   std::function<void()> montreTitres_;

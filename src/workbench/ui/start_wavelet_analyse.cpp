@@ -45,6 +45,7 @@ void StartWavelet::Wavelet_Click() {
   // the plot window gets a copy of its own.
   trace->Charge(Grille(analyse.grille), analyse.NomVar, CourbesAnalyse(etat_, analyse),
                 etat_.NomFichier);
+  trace->ChargeEtude(analyse);
   FenetreTrace = trace;
   traceActivee_ = false;
   trace->installEventFilter(this);

@@ -29,7 +29,7 @@ TEST_F(NewtraceTest, TheMenuBarHoldsEveryCommandAndTheMissingDialogsStayDisabled
   for (QAction* a : w->menuBar()->actions()) captions << a->text();
   EXPECT_EQ(captions, (QStringList{"Normal", "Redraw", QString::fromUtf8("Isométrique"), "Axes",
                                    "Titres", "Niveaux", "ColorMap", "Zoom", "Doc", "VoirLegende",
-                                   "Enregistrer", "Exporter", "Imprimer", "FIN"}));
+                                   "Statistiques", "Enregistrer", "Exporter", "Imprimer", "FIN"}));
   EXPECT_FALSE(w->Axes->isEnabled());
   EXPECT_FALSE(w->Titres->isEnabled());
   EXPECT_FALSE(w->Niveaux->isEnabled());
