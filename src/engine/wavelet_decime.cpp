@@ -43,6 +43,13 @@ struct Travailleur {
   std::vector<Complexe> colonne;
   std::vector<float> brouillon;
   float param = 0.0f;
+};
+
+// What each scale's daughter writes besides its values: the parameter as
+// written back and the cone factor. Kept per scale, not per thread, since a
+// thread may be given no scale at all.
+struct ApresFille {
+  float param = 0.0f;
   float cf = 0.0f;
 };
 
@@ -56,6 +63,7 @@ struct Commun {
   const FftPlan& plan;
   std::span<float> scale;
   std::span<float> period;
+  std::span<ApresFille> apres;
   const RecepteurColonne& recepteur;
   Avancement* avancement;
 };
@@ -141,7 +149,7 @@ void Echelle(const Commun& c, int32_t j, Travailleur& t) {
   c.scale[j] = VersSingle(in.s0 * std::pow(2.0, (j - 1) * static_cast<double>(in.dj)));
   const FilleEchelle f = PrepareFille(in.dt, c.mother, t.param, c.scale[j]);
   c.period[j] = f.period;
-  t.cf = f.coi;
+  c.apres[static_cast<size_t>(j)] = ApresFille{t.param, f.coi};
 
   // The largest wavenumber, which a run that stops early does not reach,
   // fails as in the daughter over the whole grid.
@@ -208,10 +216,11 @@ int32_t Transforme(const EntreeDecimee& in, int32_t& mother, float& param,
   const float f1 = VersSingle(2 * kPi / (static_cast<double>(in.npad) * in.dt));
   const int32_t M = in.npad / in.pas;
   const FftPlan plan = FftInit(M);
+  std::vector<ApresFille> apres(static_cast<size_t>(std::max(in.jtot, 0)) + 1);
   const Commun c{in,        mother,    ColonnesGardees(in.n, in.pas),
                  M,         f1,        spectre.Spectre,
                  plan,      scale,     period,
-                 recepteur, avancement};
+                 apres,     recepteur, avancement};
 
   // The scales go, in order, to whichever thread is free; each scale's
   // values depend on nothing else.
@@ -231,6 +240,7 @@ int32_t Transforme(const EntreeDecimee& in, int32_t& mother, float& param,
         Echelle(c, j, t);
       } catch (const std::exception&) {
         // RunError, or no memory left for what the receiver keeps.
+        apres[static_cast<size_t>(j)].param = t.param;
         int32_t e = 0;
         while (!echec.compare_exchange_weak(e, e == 0 ? j : std::min(e, j))) {
         }
@@ -246,13 +256,17 @@ int32_t Transforme(const EntreeDecimee& in, int32_t& mother, float& param,
     for (Travailleur& t : parts) fils.emplace_back(travaille, std::ref(t));
     for (std::thread& f : fils) f.join();
   }
-  param = parts[0].param;
+  // The parameter as the last scale tried wrote it back, as one thread going
+  // through the scales in order leaves it.
+  const int32_t derniere = echec != 0 ? echec.load() : in.jtot;
+  if (derniere >= 1) param = apres[static_cast<size_t>(derniere)].param;
   if (echec != 0) return echec - 1;
 
   // Cone of influence at the kept samples: cf dt times the distance to the
   // nearer end.
   if (static_cast<size_t>(c.m) >= coi.size()) HorsLimites();
-  const float cfdt = VersSingle(static_cast<double>(parts[0].cf) * in.dt);
+  const float cf = in.jtot >= 1 ? apres[static_cast<size_t>(in.jtot)].cf : 0.0f;
+  const float cfdt = VersSingle(static_cast<double>(cf) * in.dt);
   for (int32_t col = 1; col <= c.m; ++col) {
     const int32_t i = 1 + (col - 1) * in.pas;
     coi[col] = VersSingle(static_cast<double>(cfdt) * std::min(i - 1, in.n - i));
