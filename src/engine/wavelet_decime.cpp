@@ -217,10 +217,10 @@ int32_t Transforme(const EntreeDecimee& in, int32_t& mother, float& param,
   const int32_t M = in.npad / in.pas;
   const FftPlan plan = FftInit(M);
   std::vector<ApresFille> apres(static_cast<size_t>(std::max(in.jtot, 0)) + 1);
-  const Commun c{in,        mother,    ColonnesGardees(in.n, in.pas),
-                 M,         f1,        spectre.Spectre,
-                 plan,      scale,     period,
-                 apres,     recepteur, avancement};
+  const Commun c{in,    mother,    ColonnesGardees(in.n, in.pas),
+                 M,     f1,        spectre.Spectre,
+                 plan,  scale,     period,
+                 apres, recepteur, avancement};
 
   // The scales go, in order, to whichever thread is free; each scale's
   // values depend on nothing else.
