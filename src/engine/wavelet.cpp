@@ -30,6 +30,14 @@ void VerifiePosition(size_t position, size_t size) {
   if (position >= size) HorsLimites();
 }
 
+// 1 where x is an infinity or a NaN, by its exponent bits alone, so that the
+// product loops carry no branch.
+inline uint32_t HorsSingle(float x) {
+  uint32_t b;
+  std::memcpy(&b, &x, sizeof b);
+  return static_cast<uint32_t>((b & 0x7f800000u) == 0x7f800000u);
+}
+
 // daughter(k) = CMul(daughter(k), spectre(k)) for k = 1..last. The daughter
 // is real, so the product is the Single product of its real part with each
 // part of the spectrum (what CMul gives, up to the sign of zeros); the
@@ -44,11 +52,7 @@ void Produit(std::span<Complexe> daughter, std::span<const Complexe> spectre, in
     float im = d[2 * k] * s[2 * k + 1];
     d[2 * k] = re;
     d[2 * k + 1] = im;
-    uint32_t bre, bim;
-    std::memcpy(&bre, &re, sizeof bre);
-    std::memcpy(&bim, &im, sizeof bim);
-    infini |= static_cast<uint32_t>((bre & 0x7f800000u) == 0x7f800000u) |
-              static_cast<uint32_t>((bim & 0x7f800000u) == 0x7f800000u);
+    infini |= HorsSingle(re) | HorsSingle(im);
   }
   if (infini) throw RunError(RunErrorKind::Overflow, "Overflow");
 }
@@ -66,11 +70,7 @@ void ProduitGarde(std::span<Complexe> daughter, std::span<const float> fille,
     float im = v * s[2 * k + 1];
     d[2 * k] = re;
     d[2 * k + 1] = im;
-    uint32_t bre, bim;
-    std::memcpy(&bre, &re, sizeof bre);
-    std::memcpy(&bim, &im, sizeof bim);
-    infini |= static_cast<uint32_t>((bre & 0x7f800000u) == 0x7f800000u) |
-              static_cast<uint32_t>((bim & 0x7f800000u) == 0x7f800000u);
+    infini |= HorsSingle(re) | HorsSingle(im);
   }
   if (infini) throw RunError(RunErrorKind::Overflow, "Overflow");
 }
