@@ -64,6 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int decimales = PlacesDecimales(motif, scientifique);
   if (decimales < 0 || decimales > 12 || !std::isfinite(valeur)) return 0;
   const double relu = LireNombre(texte);
+  // Rounding the mantissa may carry a value of the last decade of the range
+  // past the largest double ("-002E+308" for -1.6E+308): that text reads
+  // back as an infinity and is still the right rounding.
+  if (std::isinf(relu)) {
+    Verifier(std::fabs(valeur) >= 1e308);
+    return 0;
+  }
   if (scientifique) {
     // The mantissa rounded to its places: within half a unit of its last.
     Verifier(std::fabs(relu - valeur) <=
