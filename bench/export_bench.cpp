@@ -82,16 +82,17 @@ void Export(benchmark::State& state, Format f) {
   Scene& scene = LaScene();
   PlotModel& m = scene.model;
   const CurveInputs none;
+  const EtudeTrace sansEtude;
   const int w = kLargeurImageDefaut, h = kHauteurImageDefaut;
   for (auto _ : state) {
     bool ok = false;
     if (f == Format::Png) {
       ImageSurface image(w, h);
-      DessineImage(m, scene.decibels, none, image);
+      DessineImage(m, scene.decibels, none, sansEtude, image);
       ok = EnregistreImage(image.image(), Fichier("marv_export_bench.png"), "PNG");
     } else {
       const DessinPage page = [&](QPainter& p) {
-        DessineVectoriel(m, scene.decibels, none, p, w, h);
+        DessineVectoriel(m, scene.decibels, none, sansEtude, p, w, h);
       };
       ok = f == Format::Svg ? EnregistreSvg(Fichier("marv_export_bench.svg"), w, h, page)
                             : EnregistrePdf(Fichier("marv_export_bench.pdf"), w, h, page);
