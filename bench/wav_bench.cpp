@@ -64,9 +64,9 @@ void BM_LireSignalWave(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fichier.taille()));
 }
 BENCHMARK(BM_LireSignalWave)
-    ->Arg(static_cast<int>(ChoixCanal::Option1))
-    ->Arg(static_cast<int>(ChoixCanal::Option2))
-    ->Arg(static_cast<int>(ChoixCanal::Option3))
+    ->Arg(static_cast<int>(ChoixCanal::Premier))
+    ->Arg(static_cast<int>(ChoixCanal::Entrelaces))
+    ->Arg(static_cast<int>(ChoixCanal::Second))
     ->Unit(benchmark::kMillisecond);
 
 void BM_Peer_FreadWholeFile(benchmark::State& state) {

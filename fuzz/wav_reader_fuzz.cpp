@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> octets(data, size);
   const auto entete = LireEnteteWave(octets);
   if (!entete.ok()) {
-    Verifier(!LireSignalWave(octets, ChoixCanal::Option1).ok());
+    Verifier(!LireSignalWave(octets, ChoixCanal::Premier).ok());
     return 0;
   }
   const FichierWave& f = entete.valeur();
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Verifier(!LignesEntete(f)[15].empty());
   const bool incompatible = Incompatibilite(f).has_value();
 
-  for (ChoixCanal choix : {ChoixCanal::Option1, ChoixCanal::Option2, ChoixCanal::Option3}) {
+  for (ChoixCanal choix : {ChoixCanal::Premier, ChoixCanal::Entrelaces, ChoixCanal::Second}) {
     const auto signal = LireSignalWave(octets, choix);
     Verifier(signal.ok() != incompatible);
     if (!signal.ok()) continue;

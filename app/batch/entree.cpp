@@ -10,7 +10,7 @@ namespace {
 std::optional<Message> ChargeWave(const OptionsBatch& o, Session& session, std::string& text5) {
   Resultat<FichierWave> fichier = LireEnteteWave(o.fichier);
   if (!fichier.ok()) return fichier.erreur();
-  if (o.canal != ChoixCanal::Option1 && fichier.valeur().entete.Channels != 2) {
+  if (o.canal != ChoixCanal::Premier && fichier.valeur().entete.Channels != 2) {
     // The header dialog offers these choices for a stereo file only.
     return Message{"--channel second et mix demandent un fichier stéréo", ""};
   }

@@ -419,11 +419,11 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
       if (valeur(i, &v)) {
         o.canalDonne = true;
         if (v == "mono") {
-          o.canal = ChoixCanal::Option1;
+          o.canal = ChoixCanal::Premier;
         } else if (v == "second") {
-          o.canal = ChoixCanal::Option3;
+          o.canal = ChoixCanal::Second;
         } else if (v == "mix") {
-          o.canal = ChoixCanal::Option2;
+          o.canal = ChoixCanal::Entrelaces;
         } else {
           r.erreur = "--channel attend mono, second ou mix, et non " + v;
         }

@@ -19,7 +19,7 @@ inline constexpr int kCoteImageMax = 8192;
 struct OptionsBatch {
   std::string fichier;                     // text or data file of numbers, or a .wav file
   std::optional<std::string> dt;           // Text5; else 5.E-6, or the WAV header's interval
-  ChoixCanal canal = ChoixCanal::Option1;  // the header dialog's channel choice
+  ChoixCanal canal = ChoixCanal::Premier;  // the header dialog's channel choice
   bool canalDonne = false;                 // --channel given
   bool selection = false;                  // --select given
   long i1 = 0, i2 = 0;                     // the selected samples, inclusive

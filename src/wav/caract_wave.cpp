@@ -155,7 +155,7 @@ class Decodeur {
   Decodeur(const WaveEntete& e, ChoixCanal choix, std::vector<float>& sortie)
       : octets_(OctetsParEchantillon(e)),
         stereo_(e.Channels == 2),
-        choix_(stereo_ ? choix : ChoixCanal::Option1),
+        choix_(stereo_ ? choix : ChoixCanal::Premier),
         sortie_(sortie) {}
 
   size_t OctetsParTrame() const { return static_cast<size_t>(octets_) * (stereo_ ? 2 : 1); }
@@ -177,14 +177,14 @@ class Decodeur {
     if (!stereo_) {
       for (size_t j = 0; j < trames; ++j, p += pas) out[j + 1] = lire(p);
       k_ += trames;
-    } else if (choix_ == ChoixCanal::Option2) {
+    } else if (choix_ == ChoixCanal::Entrelaces) {
       for (size_t j = 0; j < trames; ++j, p += pas) {
         out[2 * j + 1] = lire(p);
         out[2 * j + 2] = lire(p + octets_);
       }
       k_ += 2 * trames;
     } else {
-      const int decalage = choix_ == ChoixCanal::Option3 ? octets_ : 0;
+      const int decalage = choix_ == ChoixCanal::Second ? octets_ : 0;
       for (size_t j = 0; j < trames; ++j, p += pas) out[j + 1] = lire(p + decalage);
       k_ += trames;
     }
@@ -273,7 +273,7 @@ CompteWave NombreEchantillons(const FichierWave& fichier, ChoixCanal choix) {
   if (Incompatibilite(fichier)) return c;
   const int64_t parTrame = int64_t{OctetsParEchantillon(e)} * e.Channels;
   c.n = fichier.octetsDonnees / parTrame;
-  if (e.Channels == 2 && choix == ChoixCanal::Option2) {
+  if (e.Channels == 2 && choix == ChoixCanal::Entrelaces) {
     c.n *= 2;
     c.pasCanal = 2;
   }

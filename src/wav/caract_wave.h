@@ -82,19 +82,20 @@ Resultat<FichierWave> LireEnteteWave(const std::string& chemin);
 // 16 bits, a channel count other than 1 or 2, a compressed format.
 std::optional<Message> Incompatibilite(const FichierWave& fichier);
 
-// How the channels become one series. Option1 (the default): the only
-// channel of a mono file, the first of a stereo one; Option3: the second
-// channel; Option2: both, interleaved (left 1, right 1, left 2, ...).
-enum class ChoixCanal { Option1, Option2, Option3 };
+// How the channels become one series, as the header dialog's options
+// choose it. Premier (the default): the only channel of a mono file, the
+// first of a stereo one; Second: the second channel; Entrelaces: both,
+// interleaved (left 1, right 1, left 2, ...).
+enum class ChoixCanal { Premier, Entrelaces, Second };
 
 struct LegendeChoixCanal {
   ChoixCanal choix;
   const char* legende;
 };
 inline constexpr std::array<LegendeChoixCanal, 3> kLegendesChoixCanal = {{
-    {ChoixCanal::Option1, "Un canal mono"},
-    {ChoixCanal::Option2, "Mixer les deux stereo"},
-    {ChoixCanal::Option3, "2eme canal stereo"},
+    {ChoixCanal::Premier, "Un canal mono"},
+    {ChoixCanal::Entrelaces, "Mixer les deux stereo"},
+    {ChoixCanal::Second, "2eme canal stereo"},
 }};
 const char* LegendeCanal(ChoixCanal choix);
 
@@ -131,7 +132,7 @@ struct SignalWave {
 
 // Reads the header, refuses an unsupported file with its message, then
 // reads every sample of the data chunk for the channel choice (a choice
-// other than Option1 counts only for a stereo file). The file is read in
+// other than Premier counts only for a stereo file). The file is read in
 // large blocks. More samples than the memory holds give the read error.
 Resultat<SignalWave> LireSignalWave(std::span<const uint8_t> octets, ChoixCanal choix);
 Resultat<SignalWave> LireSignalWave(const std::string& chemin, ChoixCanal choix);

@@ -20,7 +20,7 @@ TEST(BatchOptions, ReadsTheNewOptions) {
   ASSERT_EQ(r.erreur, "");
   const OptionsBatch& o = r.options;
   EXPECT_EQ(o.fichier, "in.wav");
-  EXPECT_EQ(o.canal, ChoixCanal::Option2);
+  EXPECT_EQ(o.canal, ChoixCanal::Entrelaces);
   EXPECT_EQ(o.png, "p.png");
   EXPECT_EQ(o.bmp, "p.bmp");
   EXPECT_EQ(o.largeur, 320);
@@ -56,7 +56,7 @@ TEST(BatchOptions, ReadsTheNewOptions) {
   const OptionsBatch defauts = LireOptions({"in.txt", "--png", "p.png"}).options;
   EXPECT_EQ(defauts.largeur, kLargeurImageDefaut);
   EXPECT_EQ(defauts.hauteur, kHauteurImageDefaut);
-  EXPECT_EQ(defauts.canal, ChoixCanal::Option1);
+  EXPECT_EQ(defauts.canal, ChoixCanal::Premier);
   EXPECT_FALSE(defauts.ModeFourier());
   EXPECT_FALSE(defauts.dt.has_value());
   EXPECT_FALSE(defauts.alpha.has_value());  // red noise, estimated

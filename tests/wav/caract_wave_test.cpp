@@ -145,7 +145,7 @@ TEST_P(WaveIncompatible, HeaderReadsButSamplesAreRefused) {
   ASSERT_TRUE(lu.ok());
   EXPECT_EQ(lu.valeur().entete.BitsPerSample, c.bits);
   EXPECT_EQ(Incompatibilite(lu.valeur()), c.erreur);
-  for (ChoixCanal choix : {ChoixCanal::Option1, ChoixCanal::Option2, ChoixCanal::Option3}) {
+  for (ChoixCanal choix : {ChoixCanal::Premier, ChoixCanal::Entrelaces, ChoixCanal::Second}) {
     EXPECT_EQ(NombreEchantillons(lu.valeur(), choix), CompteWave{});
     const auto s = LireSignalWave(o, choix);
     ASSERT_FALSE(s.ok());
@@ -226,7 +226,7 @@ TEST_P(WaveIllisible, GivesTheReadError) {
   const auto lu = LireEnteteWave(o);
   ASSERT_FALSE(lu.ok());
   EXPECT_EQ(lu.erreur(), kLecture);
-  const auto s = LireSignalWave(o, ChoixCanal::Option2);
+  const auto s = LireSignalWave(o, ChoixCanal::Entrelaces);
   ASSERT_FALSE(s.ok());
   EXPECT_EQ(s.erreur(), kLecture);
 }
@@ -295,83 +295,83 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WaveLecture,
     testing::Values(
         CasLecture{"mono16Of1000Bytes", Wave(Plan(1, 16, OctetsPcm16(Rampe500()))),
-                   ChoixCanal::Option1, EnFloat(Rampe500()), 1},
+                   ChoixCanal::Premier, EnFloat(Rampe500()), 1},
         CasLecture{"mono8Unshifted",
                    Wave(Plan(1, 8, {0, 1, 127, 128, 255})),
-                   ChoixCanal::Option1,
+                   ChoixCanal::Premier,
                    {0, 1, 127, 128, 255},
                    1},
-        CasLecture{"mono8Silence", Wave(Plan(1, 8, Octets(6, 128))), ChoixCanal::Option1,
+        CasLecture{"mono8Silence", Wave(Plan(1, 8, Octets(6, 128))), ChoixCanal::Premier,
                    std::vector<float>(6, 128.0f), 1},
         CasLecture{"monoIgnoresSecondChannelChoice",
                    Wave(Plan(1, 8, {4, 5})),
-                   ChoixCanal::Option3,
+                   ChoixCanal::Second,
                    {4, 5},
                    1},
         CasLecture{
-            "monoIgnoresMixChoice", Wave(Plan(1, 8, {4, 5})), ChoixCanal::Option2, {4, 5}, 1},
+            "monoIgnoresMixChoice", Wave(Plan(1, 8, {4, 5})), ChoixCanal::Entrelaces, {4, 5}, 1},
         CasLecture{
-            "stereo8First", Wave(Plan(2, 8, kStereo8)), ChoixCanal::Option1, {11, 12, 13}, 1},
+            "stereo8First", Wave(Plan(2, 8, kStereo8)), ChoixCanal::Premier, {11, 12, 13}, 1},
         CasLecture{
-            "stereo8Second", Wave(Plan(2, 8, kStereo8)), ChoixCanal::Option3, {21, 22, 23}, 1},
+            "stereo8Second", Wave(Plan(2, 8, kStereo8)), ChoixCanal::Second, {21, 22, 23}, 1},
         CasLecture{"stereo8Mixed",
                    Wave(Plan(2, 8, kStereo8)),
-                   ChoixCanal::Option2,
+                   ChoixCanal::Entrelaces,
                    {11, 21, 12, 22, 13, 23},
                    2},
         CasLecture{"stereo16First",
                    Wave(Plan(2, 16, OctetsPcm16(kStereo16))),
-                   ChoixCanal::Option1,
+                   ChoixCanal::Premier,
                    {-300, 32767, 7},
                    1},
         CasLecture{"stereo16Second",
                    Wave(Plan(2, 16, OctetsPcm16(kStereo16))),
-                   ChoixCanal::Option3,
+                   ChoixCanal::Second,
                    {300, -32768, -7},
                    1},
-        CasLecture{"stereo16Mixed", Wave(Plan(2, 16, OctetsPcm16(kStereo16))), ChoixCanal::Option2,
-                   EnFloat(kStereo16), 2},
+        CasLecture{"stereo16Mixed", Wave(Plan(2, 16, OctetsPcm16(kStereo16))),
+                   ChoixCanal::Entrelaces, EnFloat(kStereo16), 2},
         CasLecture{"listAndFactBeforeData",
                    AvecChunks(kStereo8, 2, 8),
-                   ChoixCanal::Option2,
+                   ChoixCanal::Entrelaces,
                    {11, 21, 12, 22, 13, 23},
                    2},
         CasLecture{"listAndFactBeforeData16",
                    AvecChunks(OctetsPcm16({-5, 9}), 1, 16),
-                   ChoixCanal::Option1,
+                   ChoixCanal::Premier,
                    {-5, 9},
                    1},
         CasLecture{
-            "chunkAfterDataIsNotSamples", SuiviDUnChunk(), ChoixCanal::Option1, {1, 2, 3}, 1},
+            "chunkAfterDataIsNotSamples", SuiviDUnChunk(), ChoixCanal::Premier, {1, 2, 3}, 1},
         CasLecture{"dataSizePastEndIsCapped",
                    AvecTailleDonnees({1, 2, 3, 4}, 1000),
-                   ChoixCanal::Option1,
+                   ChoixCanal::Premier,
                    {1, 2, 3, 4},
                    1},
         CasLecture{"hugeDataSizeIsCapped",
                    AvecTailleDonnees({1, 2}, 0xFFFFFFFFu),
-                   ChoixCanal::Option1,
+                   ChoixCanal::Premier,
                    {1, 2},
                    1},
         CasLecture{"smallerDataSizeLimits",
                    AvecTailleDonnees({1, 2, 3, 4}, 2),
-                   ChoixCanal::Option1,
+                   ChoixCanal::Premier,
                    {1, 2},
                    1},
-        CasLecture{"emptyData", Wave(Plan(1, 16, {})), ChoixCanal::Option1, {}, 1},
+        CasLecture{"emptyData", Wave(Plan(1, 16, {})), ChoixCanal::Premier, {}, 1},
         CasLecture{"oddBytesMono16",
                    Tronque(Wave(Plan(1, 16, OctetsPcm16({100, 200, 300}))), 49),
-                   ChoixCanal::Option1,
+                   ChoixCanal::Premier,
                    {100, 200},
                    1},
         CasLecture{"partialFrameStereo16",
                    Tronque(Wave(Plan(2, 16, OctetsPcm16({1, 2, 3, 4}))), 50),
-                   ChoixCanal::Option2,
+                   ChoixCanal::Entrelaces,
                    {1, 2},
                    2},
         CasLecture{"partialFrameStereo8",
                    Tronque(Wave(Plan(2, 8, kStereo8)), 49),
-                   ChoixCanal::Option3,
+                   ChoixCanal::Second,
                    {21, 22},
                    1}),
     [](const auto& info) { return std::string(info.param.nom); });
@@ -384,11 +384,11 @@ TEST(WaveDessin, RangeIsFixedByTheSampleWidth) {
   EXPECT_EQ(p16.LuMax, 35000.0f);
   EXPECT_EQ(p16.LuMin, -35000.0f);
 
-  const auto s8 = LireSignalWave(Wave(Plan(1, 8, Octets(4, 128))), ChoixCanal::Option1);
+  const auto s8 = LireSignalWave(Wave(Plan(1, 8, Octets(4, 128))), ChoixCanal::Premier);
   ASSERT_TRUE(s8.ok());
   EXPECT_EQ(s8.valeur().plage.LuMax, 275.0f);
   EXPECT_EQ(s8.valeur().plage.LuMin, -20.0f);
-  const auto s16 = LireSignalWave(Wave(Plan(2, 16, OctetsPcm16({0, 0}))), ChoixCanal::Option1);
+  const auto s16 = LireSignalWave(Wave(Plan(2, 16, OctetsPcm16({0, 0}))), ChoixCanal::Premier);
   ASSERT_TRUE(s16.ok());
   EXPECT_EQ(s16.valeur().plage.LuMax, 35000.0f);
   EXPECT_EQ(s16.valeur().plage.LuMin, -35000.0f);
@@ -405,9 +405,9 @@ TEST(WaveText5, IsTheSamplingIntervalInStrForm) {
 }
 
 TEST(WaveChoix, CaptionsAreTheDialogTexts) {
-  EXPECT_STREQ(LegendeCanal(ChoixCanal::Option1), "Un canal mono");
-  EXPECT_STREQ(LegendeCanal(ChoixCanal::Option2), "Mixer les deux stereo");
-  EXPECT_STREQ(LegendeCanal(ChoixCanal::Option3), "2eme canal stereo");
+  EXPECT_STREQ(LegendeCanal(ChoixCanal::Premier), "Un canal mono");
+  EXPECT_STREQ(LegendeCanal(ChoixCanal::Entrelaces), "Mixer les deux stereo");
+  EXPECT_STREQ(LegendeCanal(ChoixCanal::Second), "2eme canal stereo");
 }
 
 // The same readers on files.
@@ -443,7 +443,7 @@ TEST_F(WaveFichier, FileGivesWhatTheBufferGives) {
   EXPECT_EQ(enteteFichier.valeur().longueurFichier, static_cast<int64_t>(o.size()));
   EXPECT_EQ(enteteFichier.valeur().longueurEntete, 36 + 8 + 28 + 8);
 
-  for (ChoixCanal choix : {ChoixCanal::Option1, ChoixCanal::Option2, ChoixCanal::Option3}) {
+  for (ChoixCanal choix : {ChoixCanal::Premier, ChoixCanal::Entrelaces, ChoixCanal::Second}) {
     const auto deFichier = LireSignalWave(chemin, choix);
     const auto deMemoire = LireSignalWave(o, choix);
     ASSERT_TRUE(deFichier.ok());
@@ -452,21 +452,21 @@ TEST_F(WaveFichier, FileGivesWhatTheBufferGives) {
     EXPECT_EQ(deFichier.valeur().PasCanal, deMemoire.valeur().PasCanal);
     EXPECT_TRUE(deFichier.valeur().SignalLu == deMemoire.valeur().SignalLu);
   }
-  const auto mixe = LireSignalWave(chemin, ChoixCanal::Option2);
+  const auto mixe = LireSignalWave(chemin, ChoixCanal::Entrelaces);
   EXPECT_EQ(mixe.valeur().Nreel, static_cast<int32_t>(v.size()));
   EXPECT_EQ(mixe.valeur().SignalLu.back(), static_cast<float>(v.back()));
 }
 
 TEST_F(WaveFichier, MissingTruncatedOrDirectoryGivesTheReadError) {
   EXPECT_EQ(LireEnteteWave((dossier_ / "absent.wav").string()).erreur(), kLecture);
-  EXPECT_EQ(LireSignalWave((dossier_ / "absent.wav").string(), ChoixCanal::Option1).erreur(),
+  EXPECT_EQ(LireSignalWave((dossier_ / "absent.wav").string(), ChoixCanal::Premier).erreur(),
             kLecture);
   EXPECT_EQ(LireEnteteWave(dossier_.string()).erreur(), kLecture);
   const std::string court = Ecrire("court.wav", Tronque(Canonique(), 20));
   EXPECT_EQ(LireEnteteWave(court).erreur(), kLecture);
   const std::string incompatible = Ecrire("24.wav", Wave(Plan(1, 24, Octets(9, 0))));
   EXPECT_TRUE(LireEnteteWave(incompatible).ok());
-  EXPECT_EQ(LireSignalWave(incompatible, ChoixCanal::Option1).erreur(), kLargeur);
+  EXPECT_EQ(LireSignalWave(incompatible, ChoixCanal::Premier).erreur(), kLargeur);
 }
 
 }  // namespace

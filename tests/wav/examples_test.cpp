@@ -21,7 +21,7 @@ TEST(WaveExemples, MonoSixteenBitToneLoads) {
   EXPECT_EQ(entete.valeur().longueurEntete, 44);
   EXPECT_EQ(Text5Wave(entete.valeur().entete), " .000125");
 
-  const auto s = LireSignalWave(kExemples + "/tone_mono16.wav", ChoixCanal::Option1);
+  const auto s = LireSignalWave(kExemples + "/tone_mono16.wav", ChoixCanal::Premier);
   ASSERT_TRUE(s.ok());
   ASSERT_EQ(s.valeur().Nreel, 8000);
   // 440 Hz of amplitude 16000, to within the rounding to integers.
@@ -33,9 +33,9 @@ TEST(WaveExemples, MonoSixteenBitToneLoads) {
 
 TEST(WaveExemples, StereoEightBitTonesLoadPerChannel) {
   const std::string chemin = kExemples + "/tones_stereo8.wav";
-  const auto gauche = LireSignalWave(chemin, ChoixCanal::Option1);
-  const auto droite = LireSignalWave(chemin, ChoixCanal::Option3);
-  const auto mixe = LireSignalWave(chemin, ChoixCanal::Option2);
+  const auto gauche = LireSignalWave(chemin, ChoixCanal::Premier);
+  const auto droite = LireSignalWave(chemin, ChoixCanal::Second);
+  const auto mixe = LireSignalWave(chemin, ChoixCanal::Entrelaces);
   ASSERT_TRUE(gauche.ok() && droite.ok() && mixe.ok());
   EXPECT_EQ(gauche.valeur().Nreel, 4000);
   EXPECT_EQ(droite.valeur().Nreel, 4000);

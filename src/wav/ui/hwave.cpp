@@ -29,9 +29,9 @@ HWave::HWave(Platform& platform, WaveAcceptor& acceptor, QWidget* parent)
     canaux->addWidget(b);
     return b;
   };
-  Option1 = option(ChoixCanal::Option1);
-  Option3 = option(ChoixCanal::Option3);
-  Option2 = option(ChoixCanal::Option2);
+  Option1 = option(ChoixCanal::Premier);
+  Option3 = option(ChoixCanal::Second);
+  Option2 = option(ChoixCanal::Entrelaces);
   Option1->setChecked(true);
   layout->addWidget(Frame1);
 
@@ -66,9 +66,9 @@ void HWave::Montrer(const std::string& chemin, const FichierWave& fichier) {
 }
 
 ChoixCanal HWave::Choix() const {
-  if (Option2->isChecked()) return ChoixCanal::Option2;
-  if (Option3->isChecked()) return ChoixCanal::Option3;
-  return ChoixCanal::Option1;
+  if (Option2->isChecked()) return ChoixCanal::Entrelaces;
+  if (Option3->isChecked()) return ChoixCanal::Second;
+  return ChoixCanal::Premier;
 }
 
 // Run at every showing, so that a dialog only hidden by "Accepte" shows the

@@ -114,7 +114,7 @@ TEST_F(HWaveTest, StereoFileOffersTheThreeChoicesAndAcceptsTheChosenOne) {
   EXPECT_EQ(plateforme_.desktop.pendingEventRuns, 1);
   ASSERT_EQ(acceptor_.acceptes.size(), 1u);
   EXPECT_EQ(acceptor_.acceptes[0].first, chemin);
-  EXPECT_EQ(acceptor_.acceptes[0].second, ChoixCanal::Option3);
+  EXPECT_EQ(acceptor_.acceptes[0].second, ChoixCanal::Second);
   EXPECT_EQ(acceptor_.cancels, 0);
 
   // Shown again for a mono file after being only hidden: refilled.
