@@ -40,6 +40,9 @@ struct WorldScale {
   double PixelY(double y) const { return (y - top) / height * pixelHeight; }
   double WorldX(double px) const { return left + px / pixelWidth * width; }
   double WorldY(double py) const { return top + py / pixelHeight * height; }
+  // The world extent of a span of pixels (a text's size, a move by the mouse).
+  double LargeurMonde(double pixels) const { return pixels * width / pixelWidth; }
+  double HauteurMonde(double pixels) const { return pixels * height / pixelHeight; }
 
   // Takes a new world window; one with an extent that is zero or not finite
   // would map every point to infinity or NaN, and is ignored.

@@ -449,16 +449,16 @@ void ImageSurface::Print(std::string_view text) {
       EffaceEtatVectoriel();
     }
     textX_ = scale_.left;
-    textY_ += metrics_.height() * scale_.height / scale_.pixelHeight;
+    textY_ += scale_.HauteurMonde(metrics_.height());
   });
 }
 
 double ImageSurface::TextWidth(std::string_view text) const {
-  return LargeurTexte(metrics_, text) * scale_.width / scale_.pixelWidth;
+  return scale_.LargeurMonde(LargeurTexte(metrics_, text));
 }
 
 double ImageSurface::TextHeight(std::string_view text) const {
-  return HauteurTexte(metrics_, text) * scale_.height / scale_.pixelHeight;
+  return scale_.HauteurMonde(HauteurTexte(metrics_, text));
 }
 
 bool ImageSurface::Pixels(PixelBuffer& out) {

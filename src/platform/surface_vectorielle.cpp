@@ -228,14 +228,14 @@ void SurfaceVectorielle::Print(std::string_view text) {
       painter_.drawText(QPointF(std::floor(px), std::floor(py) + metrics_.ascent()), TexteQt(line));
     }
     textX_ = scale_.left;
-    textY_ += metrics_.height() * scale_.height / scale_.pixelHeight;
+    textY_ += scale_.HauteurMonde(metrics_.height());
   });
 }
 
 double SurfaceVectorielle::TextWidth(std::string_view text) const {
-  return LargeurTexte(metrics_, text) * scale_.width / scale_.pixelWidth;
+  return scale_.LargeurMonde(LargeurTexte(metrics_, text));
 }
 
 double SurfaceVectorielle::TextHeight(std::string_view text) const {
-  return HauteurTexte(metrics_, text) * scale_.height / scale_.pixelHeight;
+  return scale_.HauteurMonde(HauteurTexte(metrics_, text));
 }

@@ -117,8 +117,7 @@ PositionLegende DeplacementLegende(double x, double y, double legSourisX, double
   // pixel behind where the units' rounding falls just short.
   const double px = std::round(legende.PixelX(x) - legende.PixelX(legSourisX));
   const double py = std::round(legende.PixelY(y) - legende.PixelY(legSourisY));
-  return {legLeft + px * plot.width / plot.pixelWidth,
-          legTop + py * plot.height / plot.pixelHeight};
+  return {legLeft + plot.LargeurMonde(px), legTop + plot.HauteurMonde(py)};
 }
 
 void SaisitLegende(PlotModel& m, double x, double y) {
