@@ -34,7 +34,7 @@
 #include <vector>
 
 #include "engine/analyse.h"
-#include "engine/wavelet_decime.h"
+#include "engine/transformee_decimee.h"
 #include "releve.h"
 
 namespace {

@@ -34,7 +34,7 @@
 #include <vector>
 
 #include "engine/analyse.h"
-#include "engine/wavelet.h"
+#include "engine/transformee_ondelettes.h"
 #include "fft/fft.h"
 #include "foundation/complexe.h"
 #include "releve.h"

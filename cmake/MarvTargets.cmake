@@ -3,7 +3,7 @@
 # another (the workbench opens the plot window, the WAV dialog calls back
 # into the workbench).
 #
-# Headers are named from src/ ("engine/wavelet.h"). A library includes only
+# Headers are named from src/ ("engine/analyse.h"). A library includes only
 # its own headers and those of the libraries it links, directly or not: the
 # layers check (tests/layers) names any other include.
 #

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "engine/ondelettes.h"
+#include "engine/ondelettes_meres.h"
 #include "workbench/reechantillonnage.h"
 #include "workbench/textes_analyse.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/number_text.h"
-#include "engine/ondelettes.h"
+#include "engine/ondelettes_meres.h"
 #include "workbench/reechantillonnage.h"
 #include "workbench/spectre_message.h"
 

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/wavelet_decime.h"
+#include "engine/transformee_decimee.h"
 
 // A progress bar on stderr while a transform runs, redrawn a few times a
 // second from `avancement`; it appears only once the run has lasted `delai`

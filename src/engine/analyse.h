@@ -7,9 +7,9 @@
 
 #include "engine/grille.h"
 #include "engine/message_moteur.h"
-#include "engine/ondelettes.h"
-#include "engine/wavelet.h"
-#include "engine/wavelet_decime.h"
+#include "engine/ondelettes_meres.h"
+#include "engine/transformee_decimee.h"
+#include "engine/transformee_ondelettes.h"
 
 // The wavelet analysis run: derives the scale set and the padded length from
 // its parameters, runs the transform on the working signal and turns its

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/ondelettes.h"
+#include "engine/ondelettes_meres.h"
 
 // The empirical factors of a mother wavelet that the statistics of a run
 // need: Cdelta rebuilds a signal (and scale-averages power) from its

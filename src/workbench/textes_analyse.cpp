@@ -1,7 +1,7 @@
 #include "workbench/textes_analyse.h"
 
 #include "engine/number_text.h"
-#include "engine/ondelettes.h"
+#include "engine/ondelettes_meres.h"
 
 Ondelette OndeletteALaPosition(int32_t position) {
   if (position < 0 || position >= static_cast<int32_t>(kOndelettes.size())) {

@@ -21,7 +21,7 @@
 #include <utility>
 
 #include "engine/number_text.h"
-#include "engine/ondelettes.h"
+#include "engine/ondelettes_meres.h"
 #include "platform/ui/picture_box.h"
 #include "wav/ui/hwave.h"
 #include "workbench/dessin_signal.h"

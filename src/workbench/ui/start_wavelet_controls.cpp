@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "engine/ondelettes.h"
+#include "engine/ondelettes_meres.h"
 #include "platform/ui/picture_box.h"
 #include "workbench/ui/start_wavelet.h"
 #include "workbench/ui/up_down.h"

@@ -1,4 +1,4 @@
-#include "engine/wavelet.h"
+#include "engine/transformee_ondelettes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ondelettes.h"
+#include "engine/ondelettes_meres.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/ondelettes.h"
+#include "engine/ondelettes_meres.h"
 
 #include <algorithm>
 #include <cmath>

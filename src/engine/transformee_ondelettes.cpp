@@ -1,4 +1,4 @@
-#include "engine/wavelet.h"
+#include "engine/transformee_ondelettes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "engine/complexes_et_divers.h"
-#include "engine/ondelettes.h"
+#include "engine/ondelettes_meres.h"
 #include "engine/run_error.h"
 #include "engine/spectre_normalise.h"
 #include "fft/fft.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/message_moteur.h"
-#include "engine/wavelet.h"
+#include "engine/transformee_ondelettes.h"
 
 // The continuous wavelet transform kept at one sample in H (H a power of
 // two): the coefficients at samples 1, 1 + H, 1 + 2H, ... of the transform

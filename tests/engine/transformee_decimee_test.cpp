@@ -1,4 +1,4 @@
-#include "engine/wavelet_decime.h"
+#include "engine/transformee_decimee.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/ondelettes.h"
+#include "engine/ondelettes_meres.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/wavelet_decime.h"
+#include "engine/transformee_decimee.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "engine/complexes_et_divers.h"
-#include "engine/ondelettes.h"
+#include "engine/ondelettes_meres.h"
 #include "engine/run_error.h"
 #include "engine/spectre_normalise.h"
 #include "fft/fft.h"
