@@ -1,6 +1,6 @@
 // The spectrum and the band-cut filter of the workbench, each against peers
 // in the same run:
-// - "Fourier" on a selection of 65535 samples (NFFT 65536): selection,
+// - "Fourier" (the session's) on a selection of 65535 samples (NFFT 65536): selection,
 //   mean removal, transform, scaling, extent and the drawing into a
 //   1200 x 400 image surface; the computation and the drawing alone; and
 //   as peers the bare forward transform of the program, of FFTW 3
@@ -25,6 +25,7 @@
 #include "workbench/filtre_cb_format.h"
 #include "workbench/filtre_cb_lecture.h"
 #include "workbench/reechantillonnage.h"
+#include "workbench/session.h"
 #include "workbench/spectre.h"
 #include "workbench/spectre_retour.h"
 
@@ -49,20 +50,26 @@ WorkbenchState EtatSelectionne() {
   return etat;
 }
 
+// The spectrum's state as "Fourier" leaves it.
+WorkbenchState EtatSpectre(ImageSurface& s) {
+  Session session(EtatSelectionne());
+  session.Fourrier(kDt, s);
+  return session.Etat();
+}
+
 void BM_FourrierEtDessin(benchmark::State& state) {
-  WorkbenchState etat = EtatSelectionne();
+  Session session(EtatSelectionne());
   ImageSurface s(1200, 400);
   for (auto _ : state) {
-    if (Fourrier(etat, kDt, s).issue != IssueSpectre::Trace) state.SkipWithError("not drawn");
+    if (session.Fourrier(kDt, s).issue != IssueSpectre::Trace) state.SkipWithError("not drawn");
     benchmark::DoNotOptimize(s.image().constBits());
   }
 }
 BENCHMARK(BM_FourrierEtDessin)->Unit(benchmark::kMillisecond);
 
 void BM_CalculeSpectre(benchmark::State& state) {
-  WorkbenchState etat = EtatSelectionne();
   ImageSurface s(1200, 400);
-  Fourrier(etat, kDt, s);
+  WorkbenchState etat = EtatSpectre(s);
   for (auto _ : state) {
     CalculeSpectre(etat);
     benchmark::DoNotOptimize(etat.Spectre.data());
@@ -71,9 +78,8 @@ void BM_CalculeSpectre(benchmark::State& state) {
 BENCHMARK(BM_CalculeSpectre)->Unit(benchmark::kMillisecond);
 
 void BM_DessineFFT(benchmark::State& state) {
-  WorkbenchState etat = EtatSelectionne();
   ImageSurface s(1200, 400);
-  Fourrier(etat, kDt, s);
+  WorkbenchState etat = EtatSpectre(s);
   for (auto _ : state) {
     DessineFFT(s, etat, kDt);
     benchmark::DoNotOptimize(s.image().constBits());
@@ -155,9 +161,8 @@ class FichierCentBandes {
 
 void BM_OkAvecFiltre(benchmark::State& state) {
   const FichierCentBandes fichier;
-  WorkbenchState spectre = EtatSelectionne();
   ImageSurface s(1200, 400);
-  Fourrier(spectre, kDt, s);
+  const WorkbenchState spectre = EtatSpectre(s);
   const ModeReechantillonnage mode{true, 1, 1.0};
   for (auto _ : state) {
     state.PauseTiming();
@@ -172,9 +177,8 @@ void BM_OkAvecFiltre(benchmark::State& state) {
 BENCHMARK(BM_OkAvecFiltre)->Unit(benchmark::kMillisecond);
 
 void BM_BackFftSeul(benchmark::State& state) {
-  WorkbenchState spectre = EtatSelectionne();
   ImageSurface s(1200, 400);
-  Fourrier(spectre, kDt, s);
+  const WorkbenchState spectre = EtatSpectre(s);
   for (auto _ : state) {
     state.PauseTiming();
     WorkbenchState etat = spectre;

@@ -67,6 +67,6 @@ SignalTravail ConstruitSignalTravail(const OptionsBatch& o, const std::string& t
   }
 
   const double d = o.diviseur ? LireNombre(*o.diviseur) : 1.0;
-  if (!session.RetourTemps(d, o.fenetre)) r.echec = Message{kAucunEchantillon, ""};
+  if (!session.RetourTemps(d, o.fenetre).construit) r.echec = Message{kAucunEchantillon, ""};
   return r;
 }

@@ -1,10 +1,14 @@
 #include "workbench/session.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "engine/number_format.h"
+#include "engine/number_text.h"
 #include "workbench/filtre_cb_lecture.h"
 #include "workbench/lecture_wave.h"
+#include "workbench/plage.h"
 #include "workbench/spectre.h"
 #include "workbench/spectre_retour.h"
 
@@ -54,6 +58,23 @@ void Session::Reset() {
   parcours_.RetourSansSelection();
 }
 
+void Session::Rien() {
+  etat_.Moyenne = false;
+  etat_.Pas = 1;
+  etat_.Nmax = etat_.Nreel;
+  etat_.SpectreAffiche = false;
+  FermeFiltre();
+  parcours_.AucunSignal();
+}
+
+void Session::ImageEffacee() {
+  parcours_.ImageEffacee();
+}
+
+void Session::SignalDessine() {
+  parcours_.SignalDessine();
+}
+
 void Session::SelectionneTout() {
   SelectionTotale(etat_);
   parcours_.SelectionFaite();
@@ -77,17 +98,65 @@ EtapeSelection Session::ClicSelection(double x) {
   return etape;
 }
 
-bool Session::Reechantillonne(const ModeReechantillonnage& mode, int32_t k,
-                              FenetreSpectrale fenetre) {
-  const bool construit = Reechantillonner(etat_, mode, k, fenetre);
-  parcours_.SignalTravail(construit);
-  return construit;
+Session::Clic Session::ClicImage(double x, float dt, bool surSpectre) {
+  Clic c;
+  if (etat_.CoupureActive) {
+    if (!surSpectre) return c;
+    c.cible = CibleClic::Coupure;
+    c.coupure = ClicCoupure(x, dt);
+  } else if (etat_.SelectionActive) {
+    c.cible = CibleClic::Selection;
+    c.selection = ClicSelection(x);
+  }
+  return c;
+}
+
+Session::Survol Session::Survole(double x, double y, double dt, double facteur) {
+  etat_.Dt = static_cast<float>(dt * facteur);
+  Survol s;
+  if (etat_.SpectreAffiche || etat_.CoupureActive) {
+    s.lecture = FormatNombre(std::pow(2.0, x), "########") + " Hz";
+  } else {
+    s.lecture = "N=" + FormatNombre(x, "#######") +
+                "  Time=" + FormatNombre(etat_.Dt * x, "###.####") +
+                "s    Signal=" + StrSingle(static_cast<float>(y));
+  }
+  const int ligne = etat_.PremierPoint ? 1 : 2;
+  if (etat_.SelectionActive) s.marqueurs.push_back({ligne, etat_.LuMin, etat_.LuMax});
+  if (etat_.CoupureActive) {
+    // The height of the picture of a flat spectrum, which has no extent.
+    const Plage p = PlageNonVide({etat_.SpectreMin, etat_.SpectreMax});
+    s.marqueurs.push_back({ligne, p.min, p.max});
+  }
+  return s;
+}
+
+std::optional<int32_t> Session::CompteSecond(const ModeReechantillonnage& mode) {
+  const std::optional<::CompteSecond> compte = CombienNSECOND(etat_.I1, etat_.I2, mode);
+  if (!compte) return std::nullopt;
+  etat_.NSecond = compte->NSecond;
+  return compte->affiche;
+}
+
+Session::SignalConstruit Session::Reechantillonne(const ModeReechantillonnage& mode, int32_t k,
+                                                  FenetreSpectrale fenetre) {
+  SignalConstruit r;
+  r.construit = Reechantillonner(etat_, mode, k, fenetre);
+  r.compte = CombienN(etat_.I1, etat_.I2, mode);
+  parcours_.SignalTravail(r.construit);
+  return r;
+}
+
+void Session::Redessine() {
+  parcours_.Redessine();
+  etat_.SpectreAffiche = false;
+  etat_.CoupureActive = false;
 }
 
 bool Session::Decime(int16_t pas, bool moyenne, FenetreSpectrale fenetre) {
   etat_.Pas = pas;
   etat_.Moyenne = moyenne;
-  return Reechantillonne(ModeReechantillonnage{false, pas, 1.0}, pas, fenetre);
+  return Reechantillonne(ModeReechantillonnage{false, pas, 1.0}, pas, fenetre).construit;
 }
 
 void Session::ChoisitPas(int16_t pas) {
@@ -100,10 +169,21 @@ void Session::BasculeMoyenne() {
   parcours_.PasEdite();
 }
 
+bool Session::FixePas(const LecturePas& lu) {
+  if (lu.accepte) etat_.Pas = lu.pas;
+  if (etat_.Pas >= 1) return false;
+  etat_.Pas = PasApresPerteFocus(etat_.Pas);
+  return true;
+}
+
 void Session::ChoisitFourier() {
   etat_.Moyenne = false;
   etat_.Pas = 1;
   parcours_.Mode(true);
+}
+
+void Session::Mode(bool fourier) {
+  parcours_.Mode(fourier);
 }
 
 std::optional<Message> Session::Spectre() {
@@ -124,11 +204,54 @@ std::optional<Message> Session::AppliqueFiltre(const std::string& chemin, float 
   return LireFiltre(etat_, chemin, dt);
 }
 
-bool Session::RetourTemps(double d, FenetreSpectrale fenetre) {
+Session::SignalConstruit Session::RetourTemps(double d, FenetreSpectrale fenetre) {
   BackFft(etat_, d);
-  const bool construit = Finish(etat_, ModeReechantillonnage{true, 1, d}, fenetre);
-  parcours_.RetourTemps(construit);
-  return construit;
+  const ModeReechantillonnage mode{true, 1, d};
+  SignalConstruit r;
+  r.construit = Finish(etat_, mode, fenetre);
+  r.compte = CombienN(etat_.I1, etat_.I2, mode);
+  parcours_.RetourTemps(r.construit);
+  return r;
+}
+
+ResultatSpectre Session::Fourrier(float dt, Surface& image, const std::function<void()>& demande) {
+  ResultatSpectre r;
+  r.issue = IssueSpectre::Refuse;
+  // Without a valid interval there is no frequency axis: nothing changes.
+  if (!DtValide(dt)) {
+    r.message = MessageDtIncorrect();
+    return r;
+  }
+  etat_.SpectreAffiche = true;
+  // A band half clicked on an earlier spectrum does not carry over.
+  etat_.CoupureActive = false;
+  parcours_.SpectreDemande();
+  if (demande) demande();
+  // A recording still open (the divisor was changed meanwhile) goes on.
+  if (std::optional<Message> refus = Spectre()) {
+    etat_.SpectreAffiche = false;
+    r.message = std::move(*refus);
+    return r;
+  }
+  r = ::DessineFFT(image, etat_, dt);
+  if (r.issue == IssueSpectre::Plat) r.axes = DessineFFTPlat(image, etat_, dt);
+  return r;
+}
+
+bool Session::DessineSpectre(Surface& image, float dt) {
+  const ResultatSpectre r = ::DessineFFT(image, etat_, dt);
+  if (r.issue == IssueSpectre::Refuse) return false;
+  if (r.issue == IssueSpectre::Plat) DessineFFTPlat(image, etat_, dt);
+  return true;
+}
+
+Session::SignalConstruit Session::AccepteFiltre(double d, FenetreSpectrale fenetre,
+                                                const std::function<void()>& demande) {
+  etat_.CoupureActive = false;
+  etat_.SpectreAffiche = false;
+  parcours_.FiltreAccepte();
+  if (demande) demande();
+  return RetourTemps(d, fenetre);
 }
 
 void Session::CommenceCoupure() {
@@ -158,8 +281,11 @@ void Session::FermeFiltre() {
   parcours_.EnregistrementFerme();
 }
 
-void Session::Fenetre(FenetreSpectrale fenetre) {
+bool Session::Fenetre(FenetreSpectrale fenetre) {
+  const auto construits = static_cast<int64_t>(etat_.SignalSecond.size()) - 1;
+  if (etat_.Nmax < 1 || construits < etat_.Nmax) return false;
   DiversFiltres(etat_, fenetre);
+  return true;
 }
 
 Session::IssueAnalyse Session::Analyse(const ParametresAnalyse& parametres, const Run& run) {
@@ -179,5 +305,7 @@ Session::IssueAnalyse Session::Analyse(const ParametresAnalyse& parametres, cons
     etat_.SpectreMin = analyse_.spectre.SpectreMin;
     etat_.SpectreMax = analyse_.spectre.SpectreMax;
   }
+  etat_.SpectreAffiche = false;
+  etat_.CoupureActive = false;
   return {std::move(r.messages), r.erreur};
 }

@@ -68,16 +68,3 @@ std::optional<Message> SpectreSelection(WorkbenchState& etat) {
   CalculeSpectre(etat);
   return std::nullopt;
 }
-
-ResultatSpectre Fourrier(WorkbenchState& etat, float dt, Surface& surface) {
-  std::optional<Message> refus;
-  if (!DtValide(dt)) refus = MessageDtIncorrect();
-  if (!refus) refus = SpectreSelection(etat);
-  if (refus) {
-    ResultatSpectre r;
-    r.issue = IssueSpectre::Refuse;
-    r.message = *refus;
-    return r;
-  }
-  return DessineFFT(surface, etat, dt);
-}

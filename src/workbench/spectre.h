@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "foundation/surface.h"
-#include "workbench/spectre_dessin.h"
+#include "foundation/message.h"
+#include "workbench/spectre_message.h"
 #include "workbench/workbench_state.h"
 
 // The amplitude spectrum of the selection, the start of the band cuts. The
@@ -16,7 +16,8 @@
 //   4. forward FFT, every element divided by NFFT; SpectreMin and SpectreMax
 //      the extent of the moduli over all NFFT elements;
 //   5. DessineFFT (spectre_dessin.h).
-// The spectral window does not enter the spectrum.
+// The spectral window does not enter the spectrum. Session::Fourrier runs
+// every step.
 
 // The smallest power of two strictly above l (1000 gives 1024, 1024 gives
 // 2048, 0 gives 1); RunError(Overflow) when it does not fit a Long.
@@ -34,7 +35,3 @@ Message MessageSpectreTropLong();
 // selection too long for the FFT is refused with MessageSpectreTropLong()
 // before anything is read, allocated or changed.
 [[nodiscard]] std::optional<Message> SpectreSelection(WorkbenchState& etat);
-
-// Every step, with dt the value of Text5. An invalid dt, or a selection too
-// long, is refused before anything changes.
-ResultatSpectre Fourrier(WorkbenchState& etat, float dt, Surface& surface);

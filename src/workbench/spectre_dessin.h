@@ -29,9 +29,9 @@ struct AxesSpectre {
 // Trace: the spectrum is drawn. Plat: every plotted amplitude is the same
 // (a constant selection, or every band cut), which the picture's scale
 // cannot show: nothing is drawn, and the window draws it with
-// DessineFFTPlat. Refuse: Dt is not a positive finite number, or (Fourrier)
-// the selection is too long for the FFT; nothing changes and the window
-// shows the message.
+// DessineFFTPlat. Refuse: Dt is not a positive finite number, or
+// (Session::Fourrier) the selection is too long for the FFT; nothing changes
+// and the window shows the message.
 enum class IssueSpectre { Trace, Plat, Refuse };
 
 struct ResultatSpectre {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "workbench/textes_analyse.h"
@@ -70,7 +71,7 @@ TEST_F(SessionTest, FourierPathWithoutCutsGivesBackTheMeanRemovedSelection) {
   s.SelectionneTout();
   ASSERT_FALSE(s.Spectre());
   EXPECT_EQ(s.Etat().NFFT, 64);
-  ASSERT_TRUE(s.RetourTemps(1.0, FenetreSpectrale::None));
+  ASSERT_TRUE(s.RetourTemps(1.0, FenetreSpectrale::None).construit);
   ASSERT_EQ(s.Etat().Nmax, kN);
   double moyenne = 0;
   for (int i = 1; i <= kN; ++i) moyenne += s.Etat().SignalLu[i];
@@ -130,6 +131,152 @@ TEST_F(SessionTest, ASelectionShorterThanTheStepLeavesNoWorkingSignal) {
   s.Selectionne(1, 3);
   EXPECT_FALSE(s.Decime(5, false, FenetreSpectrale::None));
   EXPECT_EQ(s.Etat().Nmax, 0);
+}
+
+// A surface that counts what is drawn on it.
+class SurfaceComptee : public Surface {
+ public:
+  void SetScale(double left, double top, double width, double height) override {
+    scale_ = {left, top, width, height};
+  }
+  WorldScale Scale() const override { return scale_; }
+  void Clear() override { traits = 0; }
+  void SetForeColor(Couleur) override {}
+  Couleur ForeColor() const override { return 0; }
+  void SetDrawWidth(int) override {}
+  void SetDrawStyle(LineStyle) override {}
+  void SetDrawMode(DrawMode) override {}
+  void Line(double, double, double, double) override { ++traits; }
+  void LineTo(double, double) override { ++traits; }
+  void PSet(double, double) override { ++traits; }
+  void Box(double, double, double, double) override {}
+  void FilledBox(double, double, double, double, Couleur) override {}
+  void SetFont(double, bool) override {}
+  void SetTextPosition(double, double) override {}
+  void Print(std::string_view) override {}
+  double TextWidth(std::string_view) const override { return 0.0; }
+  double TextHeight(std::string_view) const override { return 0.0; }
+
+  int traits = 0;
+
+ private:
+  WorldScale scale_;
+};
+
+WorkbenchState EtatConstant(int n, float valeur) {
+  WorkbenchState etat;
+  etat.SignalLu.assign(static_cast<size_t>(n) + 1, valeur);
+  etat.Nreel = n;
+  etat.LuMin = valeur - 1;
+  etat.LuMax = valeur + 1;
+  etat.I1 = 1;
+  etat.I2 = n;
+  return etat;
+}
+
+// A flat spectrum has no extent for DessineFFT's scale: "Fourier" draws it
+// along the middle all the same, so that its cuts and "Ok" stay offered.
+TEST(SessionSpectre, AFlatSpectrumIsDrawnAlongTheMiddleAndShown) {
+  Session s(EtatConstant(50, 4.25f));
+  SurfaceComptee image;
+  bool demande = false;
+  const ResultatSpectre r = s.Fourrier(0.5f, image, [&] {
+    demande = true;
+    // The commands of the spectrum asked for, before the transform.
+    EXPECT_FALSE(s.Offertes().Fourrier);
+    EXPECT_EQ(s.Etat().NFFT, 0);
+  });
+  EXPECT_TRUE(demande);
+  EXPECT_EQ(r.issue, IssueSpectre::Plat);
+  EXPECT_EQ(image.traits, 32) << "the plotted half of NFFT 64";
+  EXPECT_LT(r.axes.YMin, r.axes.YMax);
+  EXPECT_TRUE(s.Etat().SpectreAffiche);
+  EXPECT_TRUE(s.Offertes().OK);
+  EXPECT_TRUE(s.DessineSpectre(image, 0.5f));
+  EXPECT_FALSE(s.DessineSpectre(image, 0.0f));
+}
+
+// Clicks go to the band being cut, on the spectrum only, else to the
+// selection being made; otherwise they do nothing.
+TEST(SessionClics, AClickGoesToTheBandOnTheSpectrumOrToTheSelection) {
+  Session s(EtatConstant(100, 1.0f));
+  EXPECT_EQ(s.ClicImage(10.0, 0.001f, false).cible, Session::CibleClic::Aucune);
+  s.CommenceSelection();
+  Session::Clic c = s.ClicImage(10.0, 0.001f, false);
+  EXPECT_EQ(c.cible, Session::CibleClic::Selection);
+  EXPECT_EQ(c.selection, EtapeSelection::PremierPointPris);
+  EXPECT_EQ(s.ClicImage(40.0, 0.001f, false).selection, EtapeSelection::SelectionFaite);
+  EXPECT_EQ(s.Etat().I1, 10);
+  EXPECT_EQ(s.Etat().I2, 40);
+
+  SurfaceComptee image;
+  ASSERT_EQ(s.Fourrier(0.001f, image).issue, IssueSpectre::Plat);
+  s.CommenceCoupure();
+  // A picture that replaced the spectrum takes no cut, and the band waits.
+  EXPECT_EQ(s.ClicImage(5.0, 0.001f, false).cible, Session::CibleClic::Aucune);
+  EXPECT_TRUE(s.Etat().CoupureActive);
+  EXPECT_TRUE(s.Etat().PremierPoint);
+  c = s.ClicImage(5.0, 0.001f, true);
+  EXPECT_EQ(c.cible, Session::CibleClic::Coupure);
+  EXPECT_EQ(c.coupure.etape, EtapeCoupure::PremierPointPris);
+  EXPECT_EQ(s.ClicImage(6.0, 0.001f, true).coupure.etape, EtapeCoupure::BandeCoupee);
+  EXPECT_FALSE(s.Etat().CoupureActive);
+  EXPECT_EQ(s.ClicImage(6.0, 0.001f, true).cible, Session::CibleClic::Aucune);
+}
+
+TEST(SessionSurvol, ReadsOutTheSampleOrTheFrequencyAndMovesThePendingMarker) {
+  Session s(EtatConstant(100, 1.0f));
+  Session::Survol v = s.Survole(12.4, 75.0, 0.5, 3.0);
+  EXPECT_EQ(v.lecture, "N=12  Time=18.6s    Signal= 75");
+  EXPECT_EQ(s.Etat().Dt, 1.5f);
+  EXPECT_TRUE(v.marqueurs.empty());
+
+  s.CommenceSelection();
+  v = s.Survole(20.0, 1.0, 0.5, 1.0);
+  ASSERT_EQ(v.marqueurs.size(), 1u);
+  EXPECT_EQ(v.marqueurs[0].ligne, 1);
+  EXPECT_EQ(v.marqueurs[0].bas, 0.0);
+  EXPECT_EQ(v.marqueurs[0].haut, 2.0);
+  s.ClicSelection(20.0);
+  v = s.Survole(30.0, 1.0, 0.5, 1.0);
+  ASSERT_EQ(v.marqueurs.size(), 1u);
+  EXPECT_EQ(v.marqueurs[0].ligne, 2);
+  s.ClicSelection(30.0);
+
+  // On the spectrum x is log2 of the frequency; a flat spectrum's markers
+  // span the height its picture was given.
+  SurfaceComptee image;
+  ASSERT_EQ(s.Fourrier(0.001f, image).issue, IssueSpectre::Plat);
+  s.CommenceCoupure();
+  v = s.Survole(10.0, 0.0, 0.001, 1.0);
+  EXPECT_EQ(v.lecture, "1024 Hz");
+  ASSERT_EQ(v.marqueurs.size(), 1u);
+  EXPECT_EQ(v.marqueurs[0].ligne, 1);
+  EXPECT_LT(v.marqueurs[0].bas, v.marqueurs[0].haut);
+}
+
+// Text7 losing the focus: an accepted step is kept, one below 1 becomes 2;
+// the counts of Label13 follow the step.
+TEST(SessionPas, AStepBelowOneBecomesTwoAndTheCountsFollow) {
+  Session s(EtatConstant(100, 1.0f));
+  EXPECT_FALSE(s.FixePas(LirePas("5")));
+  EXPECT_EQ(s.Etat().Pas, 5);
+  EXPECT_EQ(s.CompteSecond(ModeReechantillonnage{false, 5, 1.0}), 20);
+  EXPECT_EQ(s.Etat().NSecond, 20);
+  EXPECT_TRUE(s.FixePas(LirePas("0")));
+  EXPECT_EQ(s.Etat().Pas, 2);
+  EXPECT_FALSE(s.FixePas(LirePas("40000")));  // refused: the step stays
+  EXPECT_EQ(s.Etat().Pas, 2);
+  // No count with a step below 1: NSecond stays.
+  EXPECT_EQ(s.CompteSecond(ModeReechantillonnage{false, 0, 1.0}), std::nullopt);
+  EXPECT_EQ(s.Etat().NSecond, 20);
+  // The window applies only to a working signal built in full.
+  EXPECT_FALSE(s.Fenetre(FenetreSpectrale::Hamming));
+  const Session::SignalConstruit r =
+      s.Reechantillonne(ModeReechantillonnage{false, 2, 1.0}, 2, FenetreSpectrale::None);
+  EXPECT_TRUE(r.construit);
+  EXPECT_EQ(r.compte, 50);
+  EXPECT_TRUE(s.Fenetre(FenetreSpectrale::Hamming));
 }
 
 }  // namespace
@@ -202,14 +349,14 @@ TEST_F(SessionTest, EachCommandLeavesTheCommandsOfTheWorkflow) {
       {"Draw",
        [&] {
          s.Reechantillonne(pas3, 3, FenetreSpectrale::None);
-         s.ParcoursFenetre().Redessine();
+         s.Redessine();
        },
        {{"Reset", "Draw", "Wavelet"}, decimation}},
       {"averaging", [&] { s.BasculeMoyenne(); }, {{"Reset", "Draw"}, decimation}},
       {"Draw again",
        [&] {
          s.Reechantillonne(pas3, 3, FenetreSpectrale::None);
-         s.ParcoursFenetre().Redessine();
+         s.Redessine();
        },
        {{"Reset", "Draw", "Wavelet"}, decimation}},
       {"Fourier mode",
@@ -225,10 +372,7 @@ TEST_F(SessionTest, EachCommandLeavesTheCommandsOfTheWorkflow) {
        [&] { s.FinEnregistrement(); },
        {{"Coupure", "EnregistrerFiltre", "LireFiltre", "OK"}, {"DataFiltres", "Text6"}}},
       {"Ok",
-       [&] {
-         s.ParcoursFenetre().FiltreAccepte();
-         ASSERT_TRUE(s.RetourTemps(2.0, FenetreSpectrale::None));
-       },
+       [&] { ASSERT_TRUE(s.AccepteFiltre(2.0, FenetreSpectrale::None).construit); },
        {{"Reset", "Wavelet"}, {"DataFiltres", "Windows", "Text6"}}},
       {"Reset", [&] { s.Reset(); }, {{"Selection", "Tout"}, horsSelection}},
       {"first click",

@@ -6,9 +6,11 @@
 #include <complex>
 #include <random>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "workbench/coupure.h"
+#include "workbench/session.h"
 #include "workbench/spectre.h"
 #include "workbench/spectre_dessin.h"
 
@@ -44,9 +46,10 @@ WorkbenchState EtatSpectre(const std::vector<double>& valeurs, float dt = 0.001f
   etat.Nreel = static_cast<int32_t>(valeurs.size());
   etat.I1 = 1;
   etat.I2 = etat.Nreel;
+  Session session(std::move(etat));
   SurfaceMuette s;
-  EXPECT_EQ(Fourrier(etat, dt, s).issue, IssueSpectre::Trace);
-  return etat;
+  EXPECT_EQ(session.Fourrier(dt, s).issue, IssueSpectre::Trace);
+  return session.Etat();
 }
 
 std::vector<double> Aleatoire(int n, unsigned graine) {

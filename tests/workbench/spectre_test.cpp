@@ -12,6 +12,7 @@
 
 #include "engine/run_error.h"
 #include "fft/fft.h"
+#include "workbench/session.h"
 #include "workbench/spectre_dessin.h"
 
 namespace {
@@ -142,12 +143,14 @@ TEST(Fourrier, TakesTheFullRateSelectionAndPadsItToThePowerOfTwoAbove) {
     etat.I1 = 11;
     etat.I2 = 10 + c.l;
     etat.Moyenne = true;  // averages of one sample are the samples
+    Session session(etat);
     SurfaceEnregistree s;
-    const ResultatSpectre r = Fourrier(etat, 0.001f, s);
+    const ResultatSpectre r = session.Fourrier(0.001f, s);
     EXPECT_EQ(r.issue, IssueSpectre::Trace);
-    EXPECT_EQ(etat.NSecond, c.l);
-    for (int i = 1; i <= c.l; ++i) ASSERT_EQ(etat.SignalSecond[i], v[10 + i - 1]) << i;
-    EXPECT_EQ(etat.NFFT, c.nfft);
+    const WorkbenchState& apres = session.Etat();
+    EXPECT_EQ(apres.NSecond, c.l);
+    for (int i = 1; i <= c.l; ++i) ASSERT_EQ(apres.SignalSecond[i], v[10 + i - 1]) << i;
+    EXPECT_EQ(apres.NFFT, c.nfft);
     EXPECT_EQ(s.traits.size(), static_cast<size_t>(c.nfft / 2)) << "one point per plotted element";
   }
 }
@@ -164,14 +167,17 @@ TEST(Fourrier, RefusesASelectionTooLongForTheFftAndChangesNothing) {
   ASSERT_TRUE(refus.has_value());
   EXPECT_EQ(refus->texte, "Erreur probable: dépassement de capacité");
   EXPECT_EQ(refus->titre, "Fourier");
+  Session session(etat);
   SurfaceEnregistree s;
-  const ResultatSpectre r = Fourrier(etat, 0.001f, s);
+  const ResultatSpectre r = session.Fourrier(0.001f, s);
   EXPECT_EQ(r.issue, IssueSpectre::Refuse);
   EXPECT_EQ(r.message, *refus);
-  EXPECT_EQ(etat.NFFT, avant.NFFT);
-  EXPECT_EQ(etat.NSecond, avant.NSecond);
-  EXPECT_EQ(etat.Spectre.size(), avant.Spectre.size());
-  EXPECT_EQ(etat.SignalSecond.size(), avant.SignalSecond.size());
+  const WorkbenchState& apres = session.Etat();
+  EXPECT_EQ(apres.NFFT, avant.NFFT);
+  EXPECT_EQ(apres.NSecond, avant.NSecond);
+  EXPECT_EQ(apres.Spectre.size(), avant.Spectre.size());
+  EXPECT_EQ(apres.SignalSecond.size(), avant.SignalSecond.size());
+  EXPECT_FALSE(apres.SpectreAffiche);
   EXPECT_TRUE(s.traits.empty());
   EXPECT_LE(LongueurFFT((int64_t{1} << 29) - 1), kFftLongueurMax);
 }
@@ -184,10 +190,11 @@ TEST(DessineFFT, DrawsEachPlottedElementAtItsLogFrequencyInBlue) {
   const float dt = 0.001f;
   std::vector<float> v(l);
   for (int i = 0; i < l; ++i) v[i] = static_cast<float>(2.0 + std::sin(2.0 * M_PI * k * i / 1024));
-  WorkbenchState etat = EtatAvecSignal(v);
+  Session session(EtatAvecSignal(v));
   SurfaceEnregistree s;
-  const ResultatSpectre r = Fourrier(etat, dt, s);
+  const ResultatSpectre r = session.Fourrier(dt, s);
   ASSERT_EQ(r.issue, IssueSpectre::Trace);
+  const WorkbenchState& etat = session.Etat();
   EXPECT_EQ(etat.Dt, dt);
   EXPECT_EQ(r.axes.XMin, -1.0f);
   EXPECT_EQ(r.axes.XMax, 10.0f);
@@ -221,8 +228,9 @@ TEST(DessineFFT, DrawsEachPlottedElementAtItsLogFrequencyInBlue) {
 TEST(DessineFFT, AFlatSpectrumDrawsNothingAndAsksForReset) {
   for (int l : {1, 3, 500}) {
     WorkbenchState etat = EtatAvecSignal(std::vector<float>(l, 4.25f));
+    ASSERT_FALSE(SpectreSelection(etat)) << l;
     SurfaceEnregistree s;
-    const ResultatSpectre r = Fourrier(etat, 0.5f, s);
+    const ResultatSpectre r = DessineFFT(s, etat, 0.5f);
     EXPECT_EQ(r.issue, IssueSpectre::Plat) << l;
     EXPECT_EQ(s.effacements, 0) << l;
     EXPECT_TRUE(s.traits.empty()) << l;
@@ -235,17 +243,18 @@ TEST(DessineFFT, RefusesAnIntervalThatIsNotAPositiveNumberAndChangesNothing) {
   const float dts[] = {0.0f, -0.0f, -0.001f, std::numeric_limits<float>::quiet_NaN(),
                        std::numeric_limits<float>::infinity()};
   for (float dt : dts) {
-    WorkbenchState etat = EtatAvecSignal(Aleatoire(100, 5));
+    Session session(EtatAvecSignal(Aleatoire(100, 5)));
     SurfaceEnregistree s;
-    const ResultatSpectre r = Fourrier(etat, dt, s);
+    const ResultatSpectre r = session.Fourrier(dt, s);
     EXPECT_EQ(r.issue, IssueSpectre::Refuse) << dt;
     EXPECT_EQ(r.message, MessageDtIncorrect()) << dt;
-    EXPECT_EQ(etat.NFFT, 0) << dt;
-    EXPECT_EQ(etat.NSecond, 0) << dt;
-    EXPECT_EQ(etat.Dt, 0.0f) << dt;
+    EXPECT_EQ(session.Etat().NFFT, 0) << dt;
+    EXPECT_EQ(session.Etat().NSecond, 0) << dt;
+    EXPECT_EQ(session.Etat().Dt, 0.0f) << dt;
+    EXPECT_FALSE(session.Etat().SpectreAffiche) << dt;
 
-    etat.Dt = 0.25f;
-    ASSERT_EQ(Fourrier(etat, 0.25f, s).issue, IssueSpectre::Trace);
+    ASSERT_EQ(session.Fourrier(0.25f, s).issue, IssueSpectre::Trace);
+    WorkbenchState etat = session.Etat();
     const std::vector<Complexe> avant = etat.Spectre;
     const float mini = etat.SpectreMin, maxi = etat.SpectreMax;
     s.traits.clear();

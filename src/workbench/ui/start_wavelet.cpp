@@ -172,20 +172,15 @@ void StartWavelet::Fin_Click() {
 }
 
 void StartWavelet::RemettreText7() {
-  etat_.Moyenne = false;
   Un_sur_ou_Moyenne->setText(kPrendreUneMesure);
   Text7->setText(" 1");
-  etat_.Pas = VersInteger(LireNombre(Text7->text().toStdString()));
 }
 
 void StartWavelet::Rien() {
   RemettreText7();
-  etat_.Nmax = etat_.Nreel;
+  session_.Rien();
   Label12->setText(Str(etat_.Nreel));
   Label13->setText(Str(etat_.Nmax));
-  etat_.SpectreAffiche = false;
-  FermeFiltre();
-  session_.ParcoursFenetre().AucunSignal();
   EffaceImage();
   // With no signal there is nothing under the pointer to read out.
   Label10->clear();
@@ -218,7 +213,7 @@ void StartWavelet::MontreCommandes() {
 }
 
 void StartWavelet::EffaceImage() {
-  session_.ParcoursFenetre().ImageEffacee();
+  session_.ImageEffacee();
   MontreCommandes();
   ImageSurface& s = Picture1->surface();
   s.Clear();
@@ -289,7 +284,7 @@ void StartWavelet::ErreurChargement(const std::string& message, const std::strin
 }
 
 void StartWavelet::DrawSignal_Click() {
-  session_.ParcoursFenetre().SignalDessine();
+  session_.SignalDessine();
   MontreCommandes();
   if (etat_.Nreel <= 2) return;
   DessineSignalLu();

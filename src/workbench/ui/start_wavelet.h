@@ -101,7 +101,6 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
 
   // The session the handlers drive, and its workbench state.
   const Session& SessionCourante() const { return session_; }
-  WorkbenchState& Etat() { return session_.Etat(); }
   const WorkbenchState& Etat() const { return session_.Etat(); }
 
   // The plot window (Newtrace) of the last analysis; it is closed whenever
@@ -195,15 +194,14 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
   void PlacerMarqueur(int ligne, double x, double bas, double haut);
   // Line1 or Line2 at x across the spectrum, from SpectreMin to SpectreMax.
   void MarqueurBande(int ligne, double x);
-  // A click on the spectrum while a band is being cut.
-  void Picture1_MouseDownCoupure(double x);
+  // A click on the spectrum while a band is being cut, and what it did.
+  void Picture1_MouseDownCoupure(double x, const ResultatClicCoupure& r);
   // DessineFFT: the spectrum drawn with the interval of Text5 (a flat one
   // along the middle); false, after the message, when that interval is
   // refused.
   bool DessineFFT();
   // The drawing alone, with the interval dt; false when dt is refused.
   bool TraceSpectre(float dt);
-  void BackFft();
   // Whatever leaves the Fourier mode ends the recording of a filter file:
   // the file closed, EnregFiltre false, FinEnreg hidden.
   void FermeFiltre();
@@ -217,8 +215,9 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
 
   Platform& platform_;
   Session session_;
-  // The session's workbench state, which the handlers read.
-  WorkbenchState& etat_ = session_.Etat();
+  // The session's workbench state, which the handlers read; it changes
+  // only through the session's operations.
+  const WorkbenchState& etat_ = session_.Etat();
   // The WAV file whose header dialog is open, and the dialog.
   FichierWave wave_;
   std::unique_ptr<HWave> HWave_;

@@ -52,9 +52,6 @@ void StartWavelet::Wavelet_Click() {
   PlaceTrace(*trace);
   trace->show();
   trace->activateWindow();
-
-  etat_.SpectreAffiche = false;
-  etat_.CoupureActive = false;
   setEnabled(true);
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "engine/number_text.h"
 #include "platform/ui/picture_box.h"
@@ -39,33 +40,22 @@ void StartWavelet::Montrer(const Message& m) {
 }
 
 void StartWavelet::Fourrier_Click() {
+  // The commands of the spectrum asked for are shown before the transform
+  // runs, which it does busy.
   const float dt = ValeurSingle(Text5);
-  // Without a valid interval there is no frequency axis: nothing changes.
-  if (!DtValide(dt)) {
-    Montrer(MessageDtIncorrect());
-    return;
-  }
-  etat_.SpectreAffiche = true;
-  // A band half clicked on an earlier spectrum does not carry over.
-  etat_.CoupureActive = false;
-  session_.ParcoursFenetre().SpectreDemande();
-  MontreCommandes();
-  platform_.desktop.ProcessPendingEvents();
-  std::optional<Message> refus;
-  {
-    BusyScope occupe(platform_.desktop);
-    // A recording still open (the divisor was changed meanwhile) goes on.
-    refus = session_.Spectre();
-    if (!refus) {
-      ImageSurface& s = Picture1->surface();
-      if (::DessineFFT(s, etat_, dt).issue == IssueSpectre::Plat) DessineFFTPlat(s, etat_, dt);
-    }
-  }
-  MontreCommandes();
-  if (refus) {
-    // A selection too long for the FFT: the window stays as it was.
-    etat_.SpectreAffiche = false;
-    Montrer(*refus);
+  std::optional<BusyScope> occupe;
+  const ResultatSpectre r = session_.Fourrier(dt, Picture1->surface(), [this, &occupe] {
+    MontreCommandes();
+    platform_.desktop.ProcessPendingEvents();
+    occupe.emplace(platform_.desktop);
+  });
+  const bool demande = occupe.has_value();
+  occupe.reset();
+  // An invalid interval changes nothing; a selection too long for the FFT
+  // leaves the window as it was.
+  if (demande) MontreCommandes();
+  if (r.issue == IssueSpectre::Refuse) {
+    Montrer(r.message);
     return;
   }
   Picture1->SetOverlayVisible(1, false);
@@ -77,10 +67,7 @@ void StartWavelet::Fourrier_Click() {
 }
 
 bool StartWavelet::TraceSpectre(float dt) {
-  ImageSurface& s = Picture1->surface();
-  const ResultatSpectre r = ::DessineFFT(s, etat_, dt);
-  if (r.issue == IssueSpectre::Refuse) return false;
-  if (r.issue == IssueSpectre::Plat) DessineFFTPlat(s, etat_, dt);
+  if (!session_.DessineSpectre(Picture1->surface(), dt)) return false;
   Picture1->Refresh();
   vue_ = Vue::Spectre;
   dtSpectre_ = dt;
@@ -107,20 +94,15 @@ void StartWavelet::Coupure_Click() {
   Picture1->setToolTip("Cliquez sur le 1er point");
 }
 
-void StartWavelet::Picture1_MouseDownCoupure(double x) {
-  // Bands are cut on the spectrum only, never on a picture that replaced it.
-  if (vue_ != Vue::Spectre) return;
-  if (!etat_.PremierPoint) {
-    Picture1->setToolTip(kCumuler);
-    MarqueurBande(2, x);
-  }
-  const ResultatClicCoupure r = session_.ClicCoupure(x, ValeurSingle(Text5));
+void StartWavelet::Picture1_MouseDownCoupure(double x, const ResultatClicCoupure& r) {
   if (r.etape == EtapeCoupure::PremierPointPris) {
     MarqueurBande(1, x);
     Picture1->setToolTip("Cliquez sur le 2eme point");
     MarqueurBande(2, x);
     return;
   }
+  Picture1->setToolTip(kCumuler);
+  MarqueurBande(2, x);
   // A failed write has ended the recording: its buttons go with it.
   MontreCommandes();
   Picture1->SetOverlayVisible(1, false);
@@ -173,30 +155,25 @@ void StartWavelet::LireFiltre_Click() {
   DessineFFT();
 }
 
-void StartWavelet::OK_Click() {
-  etat_.CoupureActive = false;
-  etat_.SpectreAffiche = false;
-  session_.ParcoursFenetre().FiltreAccepte();
-  MontreCommandes();
-  BackFft();
-  Picture1->setToolTip("");
-}
-
 // The cut spectrum back to the time domain with NFFT / d points, then
 // Finish: the working signal under the chosen window, drawn.
-void StartWavelet::BackFft() {
-  BusyScope occupe(platform_.desktop);
-  platform_.desktop.ProcessPendingEvents();
-  const ModeReechantillonnage mode = Mode();
-  const bool signal = session_.RetourTemps(mode.diviseur, FenetreChoisie());
-  if (const std::optional<int32_t> n = CombienN(etat_.I1, etat_.I2, mode)) {
-    Label13->setText(QString::fromStdString(StrDouble(*n)));
+void StartWavelet::OK_Click() {
+  {
+    std::optional<BusyScope> occupe;
+    const Session::SignalConstruit r =
+        session_.AccepteFiltre(Mode().diviseur, FenetreChoisie(), [this, &occupe] {
+          MontreCommandes();
+          occupe.emplace(platform_.desktop);
+          platform_.desktop.ProcessPendingEvents();
+        });
+    if (r.compte) Label13->setText(QString::fromStdString(StrDouble(*r.compte)));
+    // No sample left (d beyond the length): no working signal to show.
+    MontreCommandes();
+    if (r.construit) {
+      TraceSignal();
+    } else {
+      EffaceImage();
+    }
   }
-  // No sample left (d beyond the length): no working signal to show.
-  MontreCommandes();
-  if (signal) {
-    TraceSignal();
-  } else {
-    EffaceImage();
-  }
+  Picture1->setToolTip("");
 }

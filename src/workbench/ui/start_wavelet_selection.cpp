@@ -7,9 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <cmath>
 
-#include "engine/number_format.h"
 #include "engine/number_text.h"
 #include "platform/ui/picture_box.h"
 #include "workbench/dessin_signal.h"
@@ -25,6 +23,10 @@ constexpr const char* kFaireUneMoyenne = " Faire une moyenne tous les :";
 
 double Valeur(const QLineEdit* field) {
   return LireNombre(field->text().toStdString());
+}
+
+float ValeurSingle(const QLineEdit* field) {
+  return static_cast<float>(Valeur(field));
 }
 
 QString Str(int32_t n) {
@@ -86,12 +88,18 @@ void StartWavelet::Tout_Click() {
 }
 
 void StartWavelet::Picture1_MouseDown(double x, double /*y*/) {
-  if (etat_.CoupureActive) {
-    Picture1_MouseDownCoupure(x);
-    return;
+  // Bands are cut on the spectrum only, never on a picture that replaced it.
+  const Session::Clic clic = session_.ClicImage(x, ValeurSingle(Text5), vue_ == Vue::Spectre);
+  switch (clic.cible) {
+    case Session::CibleClic::Aucune:
+      return;
+    case Session::CibleClic::Coupure:
+      Picture1_MouseDownCoupure(x, clic.coupure);
+      return;
+    case Session::CibleClic::Selection:
+      break;
   }
-  if (!etat_.SelectionActive) return;
-  switch (session_.ClicSelection(x)) {
+  switch (clic.selection) {
     case EtapeSelection::PremierPointPris:
       PlacerMarqueur(1, x, etat_.LuMin, etat_.LuMax);
       Picture1->setToolTip("Cliquez sur le 2eme point");
@@ -111,18 +119,9 @@ void StartWavelet::Picture1_MouseDown(double x, double /*y*/) {
 
 void StartWavelet::Picture1_MouseMove(double x, double y) {
   const double facteur = Valeur(OptionFourrierOff->isChecked() ? Text7 : Text6);
-  etat_.Dt = static_cast<float>(Valeur(Text5) * facteur);
-  if (etat_.SpectreAffiche || etat_.CoupureActive) {
-    Label10->setText(QString::fromStdString(FormatNombre(std::pow(2.0, x), "########") + " Hz"));
-  } else {
-    Label10->setText(QString::fromStdString("N=" + FormatNombre(x, "#######") +
-                                            "  Time=" + FormatNombre(etat_.Dt * x, "###.####") +
-                                            "s    Signal=" + StrSingle(static_cast<float>(y))));
-  }
-  if (etat_.SelectionActive) {
-    PlacerMarqueur(etat_.PremierPoint ? 1 : 2, x, etat_.LuMin, etat_.LuMax);
-  }
-  if (etat_.CoupureActive) MarqueurBande(etat_.PremierPoint ? 1 : 2, x);
+  const Session::Survol survol = session_.Survole(x, y, Valeur(Text5), facteur);
+  Label10->setText(QString::fromStdString(survol.lecture));
+  for (const Session::Marqueur& m : survol.marqueurs) PlacerMarqueur(m.ligne, x, m.bas, m.haut);
 }
 
 void StartWavelet::Un_sur_ou_Moyenne_Click() {
@@ -156,12 +155,7 @@ void StartWavelet::Text7_Change() {
 }
 
 void StartWavelet::Text7_LostFocus() {
-  const LecturePas lu = LirePas(Text7->text().toStdString());
-  if (lu.accepte) etat_.Pas = lu.pas;
-  if (etat_.Pas < 1) {
-    etat_.Pas = PasApresPerteFocus(etat_.Pas);
-    Text7->setText(" 2");
-  }
+  if (session_.FixePas(LirePas(Text7->text().toStdString()))) Text7->setText(" 2");
   CombienNSECOND();
 }
 
@@ -179,7 +173,7 @@ void StartWavelet::Text6_LostFocus() {
 }
 
 void StartWavelet::EtatFourier() {
-  session_.ParcoursFenetre().Mode(!OptionFourrierOff->isChecked());
+  session_.Mode(!OptionFourrierOff->isChecked());
   MontreCommandes();
 }
 
@@ -201,16 +195,13 @@ void StartWavelet::OptionFourrierOff_Click() {
 void StartWavelet::Draw_Click() {
   CombienNSECOND();
   Reechantillonne();
-  session_.ParcoursFenetre().Redessine();
+  session_.Redessine();
   MontreCommandes();
-  etat_.SpectreAffiche = false;
-  etat_.CoupureActive = false;
 }
 
 void StartWavelet::CombienNSECOND() {
-  if (const std::optional<CompteSecond> compte = ::CombienNSECOND(etat_.I1, etat_.I2, Mode())) {
-    etat_.NSecond = compte->NSecond;
-    Label13->setText(Str(compte->affiche));
+  if (const std::optional<int32_t> compte = session_.CompteSecond(Mode())) {
+    Label13->setText(Str(*compte));
   }
 }
 
@@ -223,25 +214,17 @@ void StartWavelet::Reechantillonne() {
   if (LirePas(Text7->text().toStdString()).pas < 1) Text7_LostFocus();
   const ModeReechantillonnage mode = Mode();
   const int32_t k = mode.fourier ? 1 : LirePas(Text7->text().toStdString()).pas;
-  bool signal = false;
-  {
+  const Session::SignalConstruit r = [&] {
     BusyScope occupe(platform_.desktop);
-    signal = session_.Reechantillonne(mode, k, FenetreChoisie());
-  }
-  if (const std::optional<int32_t> n = CombienN(etat_.I1, etat_.I2, mode)) {
-    Label13->setText(Str(*n));
-  }
+    return session_.Reechantillonne(mode, k, FenetreChoisie());
+  }();
+  if (r.compte) Label13->setText(Str(*r.compte));
   MontreCommandes();
-  if (signal) TraceSignal();
+  if (r.construit) TraceSignal();
 }
 
 void StartWavelet::DessineSignal() {
-  // The window applies to the resampled signal as it was last built: an
-  // edited step changes NSecond to the count it would give, not the array.
-  const auto construits = static_cast<int64_t>(etat_.SignalSecond.size()) - 1;
-  if (etat_.Nmax < 1 || construits < etat_.Nmax) return;
-  session_.Fenetre(FenetreChoisie());
-  TraceSignal();
+  if (session_.Fenetre(FenetreChoisie())) TraceSignal();
 }
 
 void StartWavelet::TraceSignal() {
