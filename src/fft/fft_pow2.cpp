@@ -7,146 +7,37 @@
 #include <emmintrin.h>
 #endif
 
+#include "fft/fft_pow2_gabarit.h"
+
 namespace fft_detail {
 
 #if defined(__SSE2__)
 
 namespace {
 
-// Four complex values: real parts and imaginary parts.
-struct V4 {
-  __m128 r;
-  __m128 i;
+// Four lanes, the baseline of x86-64.
+struct Sse2 {
+  using R = __m128;
+  static constexpr int64_t kVoies = 4;
+  static R Ajoute(R a, R b) { return _mm_add_ps(a, b); }
+  static R Soustrait(R a, R b) { return _mm_sub_ps(a, b); }
+  static R Multiplie(R a, R b) { return _mm_mul_ps(a, b); }
+  static R Nul() { return _mm_setzero_ps(); }
+  static R Charge(const float* p) { return _mm_loadu_ps(p); }
+  static void Stocke(float* p, R v) { _mm_storeu_ps(p, v); }
+  static Voies<Sse2> ChargeEntrelace(const float* p) {
+    const __m128 a = _mm_loadu_ps(p);
+    const __m128 b = _mm_loadu_ps(p + 4);
+    return {_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)),
+            _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))};
+  }
+  static void StockeEntrelace(float* p, Voies<Sse2> v) {
+    _mm_storeu_ps(p, _mm_unpacklo_ps(v.r, v.i));
+    _mm_storeu_ps(p + 4, _mm_unpackhi_ps(v.r, v.i));
+  }
 };
 
-inline V4 operator+(V4 a, V4 b) {
-  return {_mm_add_ps(a.r, b.r), _mm_add_ps(a.i, b.i)};
-}
-inline V4 operator-(V4 a, V4 b) {
-  return {_mm_sub_ps(a.r, b.r), _mm_sub_ps(a.i, b.i)};
-}
-
-// Complex index c (a multiple of 4) starts at float 2c in both layouts.
-inline V4 LoadInterleaved(const float* p, int64_t c) {
-  const __m128 a = _mm_loadu_ps(p + 2 * c);
-  const __m128 b = _mm_loadu_ps(p + 2 * c + 4);
-  return {_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)),
-          _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))};
-}
-
-inline void StoreInterleaved(float* p, int64_t c, V4 v) {
-  _mm_storeu_ps(p + 2 * c, _mm_unpacklo_ps(v.r, v.i));
-  _mm_storeu_ps(p + 2 * c + 4, _mm_unpackhi_ps(v.r, v.i));
-}
-
-inline V4 LoadBlock(const float* p, int64_t c) {
-  return {_mm_loadu_ps(p + 2 * c), _mm_loadu_ps(p + 2 * c + 4)};
-}
-
-inline void StoreBlock(float* p, int64_t c, V4 v) {
-  _mm_storeu_ps(p + 2 * c, v.r);
-  _mm_storeu_ps(p + 2 * c + 4, v.i);
-}
-
-template <bool kBlocked>
-inline V4 Load(const float* p, int64_t c) {
-  return kBlocked ? LoadBlock(p, c) : LoadInterleaved(p, c);
-}
-
-// The values at c, or zeros where c is past the `lv` meaningful values of
-// the block: adding those zeros gives the same bits as the full transform of
-// zero-padded data, signs of zeros included.
-template <bool kBlocked>
-inline V4 LoadBefore(const float* p, int64_t c, int64_t lv) {
-  return c < lv ? Load<kBlocked>(p, c) : V4{_mm_setzero_ps(), _mm_setzero_ps()};
-}
-
-// Four values at complex index c, or those of them before m.
-inline void StoreInterleavedBefore(float* p, int64_t c, V4 v, int64_t m) {
-  if (c + 4 <= m) {
-    StoreInterleaved(p, c, v);
-  } else if (c < m) {
-    alignas(16) float t[8];
-    StoreInterleaved(t, 0, v);
-    std::memcpy(p + 2 * c, t, sizeof(float) * 2 * static_cast<size_t>(m - c));
-  }
-}
-
-// Times the twiddles t (cosines in t.r, sines in t.i) conjugated forward,
-// as they are backward.
-template <bool kForward>
-inline V4 Twiddle(V4 a, V4 t) {
-  const __m128 rc = _mm_mul_ps(a.r, t.r);
-  const __m128 rs = _mm_mul_ps(a.r, t.i);
-  const __m128 ic = _mm_mul_ps(a.i, t.r);
-  const __m128 is = _mm_mul_ps(a.i, t.i);
-  return kForward ? V4{_mm_add_ps(rc, is), _mm_sub_ps(ic, rs)}
-                  : V4{_mm_sub_ps(rc, is), _mm_add_ps(ic, rs)};
-}
-
-// The same with the twiddles of four consecutive i read from the table,
-// where they are interleaved pairs.
-template <bool kForward>
-inline V4 Twiddle(V4 a, const float* w) {
-  return Twiddle<kForward>(a, LoadInterleaved(w, 0));
-}
-
-// The radix-4 butterfly; t1 and t3 carry the factor ∓i on a1 - a3.
-template <bool kForward>
-inline void Butterfly4(V4 a0, V4 a1, V4 a2, V4 a3, V4& t0, V4& t1, V4& t2, V4& t3) {
-  const V4 s02 = a0 + a2;
-  const V4 d02 = a0 - a2;
-  const V4 s13 = a1 + a3;
-  const V4 d13 = a1 - a3;
-  t0 = s02 + s13;
-  t2 = s02 - s13;
-  const V4 plus = {_mm_add_ps(d02.r, d13.i), _mm_sub_ps(d02.i, d13.r)};   // d02 - i·d13
-  const V4 minus = {_mm_sub_ps(d02.r, d13.i), _mm_add_ps(d02.i, d13.r)};  // d02 + i·d13
-  t1 = kForward ? plus : minus;
-  t3 = kForward ? minus : plus;
-}
-
-// Butterfly4(a0, 0, 0, 0) with only the operations whose result is not
-// already known, bit for bit: adding +0 turns -0 into +0 and leaves
-// everything else, subtracting +0 leaves everything.
-template <bool kForward>
-inline void Butterfly4Seul(V4 a0, V4& t0, V4& t1, V4& t2, V4& t3) {
-  const __m128 zero = _mm_setzero_ps();
-  const V4 z = {_mm_add_ps(a0.r, zero), _mm_add_ps(a0.i, zero)};
-  t0 = z;
-  t2 = z;
-  const V4 plus = {z.r, a0.i};
-  const V4 minus = {a0.r, z.i};
-  t1 = kForward ? plus : minus;
-  t3 = kForward ? minus : plus;
-}
-
-// The leading factor 2 (l1 = 1) and the first factor 4 (l1 = 2) in one
-// pass over interleaved input, blocked output; ido = n/8 is the ido of the
-// factor 4. Runs in place. Only the first lv input values are read, the
-// others count as 0; the output blocks then hold min(lv, ido) values.
-template <bool kForward>
-void Pass2And4(int64_t ido, const float* cc, float* ch, const float* w2, const float* w4,
-               int64_t lv) {
-  const int64_t fin = std::min(ido, lv);
-  for (int64_t i = 0; i < fin; i += 4) {
-    V4 u[2][4];
-    for (int64_t m = 0; m < 4; ++m) {
-      const V4 a = LoadBefore<false>(cc, i + ido * m, lv);
-      const V4 b = LoadBefore<false>(cc, i + ido * (m + 4), lv);
-      u[0][m] = a + b;
-      u[1][m] = Twiddle<kForward>(a - b, w2 + 2 * (i + ido * m));
-    }
-    for (int64_t k = 0; k < 2; ++k) {
-      V4 t0, t1, t2, t3;
-      Butterfly4<kForward>(u[k][0], u[k][1], u[k][2], u[k][3], t0, t1, t2, t3);
-      StoreBlock(ch, i + ido * k, t0);
-      StoreBlock(ch, i + ido * (k + 2), Twiddle<kForward>(t1, w4 + 2 * i));
-      StoreBlock(ch, i + ido * (k + 4), Twiddle<kForward>(t2, w4 + 2 * ido + 2 * i));
-      StoreBlock(ch, i + ido * (k + 6), Twiddle<kForward>(t3, w4 + 4 * ido + 2 * i));
-    }
-  }
-}
+using V4 = Voies<Sse2>;
 
 // Two consecutive factors 4 (l1 and 4·l1) in one pass, interleaved or
 // blocked input, blocked output; ido is the ido of the second, `w1` and `w2`
@@ -158,14 +49,14 @@ void Pass4And4(int64_t ido, int64_t l1, const float* cc, float* ch, const float*
   const int64_t l1_second = 4 * l1;
   for (int64_t k = 0; k < l1; ++k) {
     const float* in = cc + 2 * ido1 * 4 * k;
-    for (int64_t i = 0; i < ido; i += 4) {
+    for (int64_t i = 0; i < ido; i += Sse2::kVoies) {
       V4 u[4][4];  // [j][q]: output j of the first factor at i + ido·q
       for (int64_t q = 0; q < 4; ++q) {
         const int64_t i1 = i + ido * q;
         V4 t0, t1, t2, t3;
-        Butterfly4<kForward>(Load<kBlockedIn>(in, i1), Load<kBlockedIn>(in, i1 + ido1),
-                             Load<kBlockedIn>(in, i1 + 2 * ido1),
-                             Load<kBlockedIn>(in, i1 + 3 * ido1), t0, t1, t2, t3);
+        Butterfly4<kForward>(Load<Sse2, kBlockedIn>(in, i1), Load<Sse2, kBlockedIn>(in, i1 + ido1),
+                             Load<Sse2, kBlockedIn>(in, i1 + 2 * ido1),
+                             Load<Sse2, kBlockedIn>(in, i1 + 3 * ido1), t0, t1, t2, t3);
         u[0][q] = t0;
         u[1][q] = Twiddle<kForward>(t1, w1 + 2 * i1);
         u[2][q] = Twiddle<kForward>(t2, w1 + 2 * ido1 + 2 * i1);
@@ -180,35 +71,6 @@ void Pass4And4(int64_t ido, int64_t l1, const float* cc, float* ch, const float*
         StoreBlock(ch, i + ido * (k2 + 2 * l1_second), Twiddle<kForward>(t2, w2 + 2 * ido + 2 * i));
         StoreBlock(ch, i + ido * (k2 + 3 * l1_second), Twiddle<kForward>(t3, w2 + 4 * ido + 2 * i));
       }
-    }
-  }
-}
-
-// Radix-4 pass with ido a multiple of 4: interleaved or blocked input,
-// blocked output. Runs in place when l1 = 1. Only the first lv values of
-// each input block of 4·ido are read, the others count as 0; the output
-// blocks then hold min(lv, ido) values.
-template <bool kForward, bool kBlockedIn>
-void Pass4(int64_t ido, int64_t l1, const float* cc, float* ch, const float* wa, int64_t lv) {
-  const float* w1 = wa;
-  const float* w2 = wa + 2 * ido;
-  const float* w3 = wa + 4 * ido;
-  const int64_t fin = std::min(ido, lv);
-  for (int64_t k = 0; k < l1; ++k) {
-    const float* in = cc + 2 * ido * 4 * k;
-    for (int64_t i = 0; i < fin; i += 4) {
-      V4 t0, t1, t2, t3;
-      if (lv <= ido) {
-        Butterfly4Seul<kForward>(Load<kBlockedIn>(in, i), t0, t1, t2, t3);
-      } else {
-        Butterfly4<kForward>(Load<kBlockedIn>(in, i), LoadBefore<kBlockedIn>(in, i + ido, lv),
-                             LoadBefore<kBlockedIn>(in, i + 2 * ido, lv),
-                             LoadBefore<kBlockedIn>(in, i + 3 * ido, lv), t0, t1, t2, t3);
-      }
-      StoreBlock(ch, i + ido * k, t0);
-      StoreBlock(ch, i + ido * (k + l1), Twiddle<kForward>(t1, w1 + 2 * i));
-      StoreBlock(ch, i + ido * (k + 2 * l1), Twiddle<kForward>(t2, w2 + 2 * i));
-      StoreBlock(ch, i + ido * (k + 3 * l1), Twiddle<kForward>(t3, w3 + 2 * i));
     }
   }
 }
@@ -230,10 +92,10 @@ inline void Transpose(__m128& a, __m128& b, __m128& c, __m128& d) {
 template <bool kForward>
 void Pass4Last(int64_t l1, const float* cc, float* ch, int64_t m) {
   for (int64_t k = 0; k < l1; k += 4) {
-    V4 a0 = LoadBlock(cc, 4 * k);
-    V4 a1 = LoadBlock(cc, 4 * k + 4);
-    V4 a2 = LoadBlock(cc, 4 * k + 8);
-    V4 a3 = LoadBlock(cc, 4 * k + 12);
+    V4 a0 = LoadBlock<Sse2>(cc, 4 * k);
+    V4 a1 = LoadBlock<Sse2>(cc, 4 * k + 4);
+    V4 a2 = LoadBlock<Sse2>(cc, 4 * k + 8);
+    V4 a3 = LoadBlock<Sse2>(cc, 4 * k + 12);
     Transpose(a0.r, a1.r, a2.r, a3.r);
     Transpose(a0.i, a1.i, a2.i, a3.i);
     V4 t0, t1, t2, t3;
@@ -253,16 +115,16 @@ void Pass4Last(int64_t l1, const float* cc, float* ch, int64_t m) {
 template <bool kForward>
 void Pass4Last2(int64_t l1, const float* cc, float* ch, const float* wa) {
   const int64_t l1_last = 4 * l1;
-  const V4 w1 = LoadInterleaved(wa, 0);
-  const V4 w2 = LoadInterleaved(wa, 4);
-  const V4 w3 = LoadInterleaved(wa, 8);
+  const V4 w1 = LoadInterleaved<Sse2>(wa, 0);
+  const V4 w2 = LoadInterleaved<Sse2>(wa, 4);
+  const V4 w3 = LoadInterleaved<Sse2>(wa, 8);
   for (int64_t k0 = 0; k0 < l1; k0 += 4) {
     V4 u[4][4];  // [j][k - k0], lanes i
     for (int64_t kk = 0; kk < 4; ++kk) {
       const int64_t c = 16 * (k0 + kk);
       V4 t0, t1, t2, t3;
-      Butterfly4<kForward>(LoadBlock(cc, c), LoadBlock(cc, c + 4), LoadBlock(cc, c + 8),
-                           LoadBlock(cc, c + 12), t0, t1, t2, t3);
+      Butterfly4<kForward>(LoadBlock<Sse2>(cc, c), LoadBlock<Sse2>(cc, c + 4),
+                           LoadBlock<Sse2>(cc, c + 8), LoadBlock<Sse2>(cc, c + 12), t0, t1, t2, t3);
       u[0][kk] = t0;
       u[1][kk] = Twiddle<kForward>(t1, w1);
       u[2][kk] = Twiddle<kForward>(t2, w2);
@@ -350,7 +212,7 @@ void TransformPow2Sse2(int32_t n, int32_t nf, const int32_t* factors, float* x, 
   int32_t f;
   if (merged && leading_two) {
     const int64_t ido = n / 8;
-    Pass2And4<kForward>(ido, x, out, wa, wa + n, lv);
+    Pass2And4<Sse2, kForward>(ido, x, out, wa, wa + n, lv);
     lv = std::min(lv, ido);
     l1 = 8;
     iw = n + 6 * ido;
@@ -363,7 +225,7 @@ void TransformPow2Sse2(int32_t n, int32_t nf, const int32_t* factors, float* x, 
     f = 2;
   } else {
     const int64_t ido = n / 4;
-    Pass4<kForward, false>(ido, 1, x, out, wa, lv);
+    Pass4<Sse2, kForward, false>(ido, 1, x, out, wa, lv);
     lv = std::min(lv, ido);
     l1 = 4;
     iw = 6 * ido;
@@ -380,7 +242,7 @@ void TransformPow2Sse2(int32_t n, int32_t nf, const int32_t* factors, float* x, 
       l1 *= 16;
       f += 2;
     } else {
-      Pass4<kForward, true>(ido, l1, in, out, wa + iw, lv);
+      Pass4<Sse2, kForward, true>(ido, l1, in, out, wa + iw, lv);
       lv = std::min(lv, ido);
       iw += 6 * ido;
       l1 *= 4;
