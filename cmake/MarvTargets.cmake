@@ -3,9 +3,13 @@
 # another (the workbench opens the plot window, the WAV dialog calls back
 # into the workbench).
 #
-# Headers are named from src/ ("engine/analyse.h"). A library includes only
-# its own headers and those of the libraries it links, directly or not: the
-# layers check (tests/layers) names any other include.
+# Headers are named from src/ ("engine/analyse.h"), but no library is given
+# src/ as include root: each has its own (marv_include_root), exposing its
+# own headers only, and passes it on to whatever links it. So the compiler
+# finds a header only in the library's own folder and in the libraries it
+# links, directly or not; any other include fails to compile. The layers
+# check (tests/layers) names such includes too, and what the compiler
+# cannot see: Qt linked into a plain C++ library.
 #
 #   marv_core_library(<name> <folder> [QT] <libraries linked>...)
 #
@@ -13,19 +17,53 @@
 # every other library is plain C++, which the layers check enforces.
 function(marv_core_library name dir)
   cmake_parse_arguments(L "QT" "" "" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  marv_include_root(${dir} root)
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${name} PUBLIC ${root})
     target_link_libraries(${name} PUBLIC ${L_UNPARSED_ARGUMENTS})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${name} INTERFACE ${root})
     target_link_libraries(${name} INTERFACE ${L_UNPARSED_ARGUMENTS})
   endif()
   set_property(GLOBAL APPEND PROPERTY MARV_LAYERS ${dir})
   set_property(GLOBAL PROPERTY MARV_LAYER_TARGET_${dir} ${name})
   set_property(GLOBAL PROPERTY MARV_LAYER_QT_${dir} ${L_QT})
+endfunction()
+
+# The include root of the library of <folder>, rebuilt at every configure:
+# <build>/include/<folder>/<folder>/ holds one symbolic link per header of
+# <folder>. Links to the headers rather than one link to the folder, because
+# the folder also holds ui/, the windows of marv_ui, which the library below
+# them must not see. A header added or removed changes the glob and makes
+# the build configure again.
+function(marv_include_root dir out)
+  set(root ${PROJECT_BINARY_DIR}/include/${dir})
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root}/${dir})
+  foreach(header ${headers})
+    get_filename_component(file ${header} NAME)
+    file(CREATE_LINK ${header} ${root}/${dir}/${file} SYMBOLIC)
+  endforeach()
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
+# The include root of the windows' library: <build>/include/ui holds
+# <area>/ui, a link to each src/<area>/ui, whose headers are all windows'.
+function(marv_window_root out)
+  set(root ${PROJECT_BINARY_DIR}/include/ui)
+  file(GLOB folders LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*/ui)
+  file(REMOVE_RECURSE ${root})
+  foreach(folder ${folders})
+    file(RELATIVE_PATH area ${CMAKE_CURRENT_SOURCE_DIR} ${folder})
+    get_filename_component(parent ${root}/${area} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${folder} ${root}/${area} SYMBOLIC)
+  endforeach()
+  set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
 # The libraries a target links, directly or through other libraries.

@@ -1,0 +1,5 @@
+#include "bas/bas.h"
+
+int Bas() {
+  return 1;
+}

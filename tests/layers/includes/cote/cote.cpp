@@ -1,0 +1,5 @@
+#include "haut/haut.h"
+
+int Cote() {
+  return Haut();
+}

@@ -1,0 +1,7 @@
+#include "vue/vue.h"
+
+#include "vue/ui/fenetre_vue.h"
+
+int Vue() {
+  return FenetreVue();
+}
