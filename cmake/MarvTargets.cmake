@@ -14,7 +14,9 @@
 #   marv_core_library(<name> <folder> [QT] <libraries linked>...)
 #
 # QT marks the one layer that implements the platform interfaces with Qt;
-# every other library is plain C++, which the layers check enforces.
+# every other library is plain C++, which the layers check enforces (the
+# pictures of marvillons-batch, app/batch_images, are the other library
+# allowed Qt).
 function(marv_core_library name dir)
   cmake_parse_arguments(L "QT" "" "" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
@@ -28,9 +30,22 @@ function(marv_core_library name dir)
     target_include_directories(${name} INTERFACE ${root})
     target_link_libraries(${name} INTERFACE ${L_UNPARSED_ARGUMENTS})
   endif()
-  set_property(GLOBAL APPEND PROPERTY MARV_LAYERS ${dir})
-  set_property(GLOBAL PROPERTY MARV_LAYER_TARGET_${dir} ${name})
-  set_property(GLOBAL PROPERTY MARV_LAYER_QT_${dir} ${L_QT})
+  if(L_QT)
+    marv_layer(${dir} ${name} ${CMAKE_CURRENT_SOURCE_DIR}/${dir} QT)
+  else()
+    marv_layer(${dir} ${name} ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+  endif()
+endfunction()
+
+# Puts a library under the layers check: its includes from <folder>, its
+# links to Qt unless QT is given.
+#   marv_layer(<key> <target> <folder> [QT])
+function(marv_layer key target folder)
+  cmake_parse_arguments(L "QT" "" "" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY MARV_LAYERS ${key})
+  set_property(GLOBAL PROPERTY MARV_LAYER_TARGET_${key} ${target})
+  set_property(GLOBAL PROPERTY MARV_LAYER_FOLDER_${key} ${folder})
+  set_property(GLOBAL PROPERTY MARV_LAYER_QT_${key} ${L_QT})
 endfunction()
 
 # The include root of the library of <folder>, rebuilt at every configure:
@@ -86,8 +101,9 @@ function(marv_link_closure target out)
 endfunction()
 
 # Writes what the layers check (tests/layers/check_layers.cmake) reads: for
-# every library, the folders whose headers it may include, the Qt libraries
-# it links and whether it is the Qt layer.
+# every library, its folder, the folders whose headers it may include, the
+# Qt libraries it links and whether it may use Qt. Called once every
+# library is declared.
 function(marv_layers_check)
   get_property(layers GLOBAL PROPERTY MARV_LAYERS)
   set(text "# Written by marv_layers_check() in cmake/MarvTargets.cmake.\n")
@@ -109,6 +125,8 @@ function(marv_layers_check)
         list(APPEND qt_linked ${lib})
       endif()
     endforeach()
+    get_property(folder GLOBAL PROPERTY MARV_LAYER_FOLDER_${dir})
+    string(APPEND text "set(MARV_LAYER_${dir}_FOLDER ${folder})\n")
     string(APPEND text "set(MARV_LAYER_${dir}_SEES ${sees})\n")
     string(APPEND text "set(MARV_LAYER_${dir}_QT_LINKED ${qt_linked})\n")
     string(APPEND text "set(MARV_LAYER_${dir}_QT_ALLOWED ${qt})\n")

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "engine/message_moteur.h"
-#include "plot/plot_model.h"
 
 // --contours: one iso-level network drawn over the picture.
 //   "v:l1,l2,..."          a table of up to 25 levels
@@ -24,13 +20,3 @@ struct Contour {
 // The option's text read; the message says what is wrong, including the
 // network dialog's refusal of a progression that would never end.
 std::variant<Contour, std::string> LireContour(const std::string& texte);
-
-// The variable a contour names among nomVar(1..): 0 when none does or when
-// the start of a name fits several.
-int VariableContour(const std::vector<std::string>& nomVar, const std::string& variable);
-
-// Each contour becomes the next network of the model, as the network list,
-// the network dialog and the table of values make one: "ISO-" and the
-// variable's name, the levels typed, labels "#.#E+##", injector not placed.
-// The message of the first contour that cannot be a network.
-std::optional<Message> InstalleContours(PlotModel& m, const std::vector<Contour>& contours);

@@ -8,15 +8,11 @@
 #include "csv.h"
 #include "entree.h"
 #include "foundation/fichier_atomique.h"
-#include "image.h"
-#include "platform/enregistre_image.h"
-#include "platform/export_vectoriel.h"
 #include "plot/valeurs_niveaux.h"
 #include "progression.h"
 #include "signal_travail.h"
 #include "sorties.h"
 #include "statistiques_batch.h"
-#include "workbench/courbes_analyse.h"
 #include "workbench/workbench_state.h"
 
 namespace {
@@ -62,7 +58,7 @@ class Ecritures {
 
 }  // namespace
 
-int Lance(const OptionsBatch& o) {
+int Lance(const OptionsBatch& o, ImagesDemandees& images) {
   if (std::optional<Message> m = SortieSurEntree(o)) {
     Signale(*m);
     return 1;
@@ -91,7 +87,7 @@ int Lance(const OptionsBatch& o) {
 
   PlotModel modele;
   if (o.Image()) {
-    if (std::optional<Message> m = PrepareModele(modele, run, o.contours)) {
+    if (std::optional<Message> m = images.Prepare(modele, run, o.contours)) {
       Signale(*m);
       return 1;
     }
@@ -110,22 +106,9 @@ int Lance(const OptionsBatch& o) {
   if (s.global) EcritGlobal(ecritures.Ouvre(o.global), run, *s.global);
   if (s.moyenne) EcritMoyenneEchelles(ecritures.Ouvre(o.moyenneEchelles), run, *s.moyenne);
   if (o.Image()) {
-    ImageSurface image(o.largeur, o.hauteur);
-    const CurveInputs courbes = CourbesAnalyse(etat, run);
-    const ColourScale echelle = EchelleDemandee(o, VarianceCourbes(courbes));
-    EtudeTrace etude;
-    etude.cone = o.coneSurImage;
-    etude.coi = run.coi;
-    etude.contour = o.contourSignificatif;
-    etude.seuils = s.seuils;
-    if (!o.png.empty() || !o.bmp.empty()) DessineImage(modele, echelle, courbes, etude, image);
-    if (!o.png.empty()) EcritImage(image.image(), "PNG", ecritures.Ouvre(o.png));
-    if (!o.bmp.empty()) EcritImage(image.image(), "BMP", ecritures.Ouvre(o.bmp));
-    const DessinPage page = [&](QPainter& p) {
-      DessineVectoriel(modele, echelle, courbes, etude, p, o.largeur, o.hauteur);
-    };
-    if (!o.svg.empty()) EcritSvg(o.largeur, o.hauteur, page, ecritures.Ouvre(o.svg));
-    if (!o.pdf.empty()) EcritPdf(o.largeur, o.hauteur, page, ecritures.Ouvre(o.pdf));
+    images.Ecrit(
+        modele, o, etat, run, s.seuils,
+        [&](const std::string& chemin) -> FichierAtomique& { return ecritures.Ouvre(chemin); });
   }
   const bool ecrites = ecritures.Remplace();
   return ecrites && r.messages.empty() && s.messages.empty() ? 0 : 1;

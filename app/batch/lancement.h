@@ -1,5 +1,6 @@
 #pragma once
 
+#include "images_demandees.h"
 #include "options.h"
 
 // The whole road of one analysis without a window, in this order:
@@ -7,10 +8,10 @@
 //   1. the input file (entree.h);
 //   2. and 3. the selection and the working signal (signal_travail.h);
 //   4. the wavelet analysis (analyse_batch.h);
-//   5. the plot model and its networks (image.h), before anything is
+//   5. the plot model and its networks (`images`), before anything is
 //      written, so that a refused contour leaves no file behind;
-//   6. the CSV files (csv.h), then the pictures (image.h), each written
+//   6. the CSV files (csv.h), then the pictures (`images`), each written
 //      aside; all of them take their targets' places once all are complete.
 // Every failure goes to stderr with the window's message and title. Gives
 // the exit code: 0 when everything was computed and written, 1 otherwise.
-int Lance(const OptionsBatch& o);
+int Lance(const OptionsBatch& o, ImagesDemandees& images);

@@ -1,6 +1,6 @@
 // --contours: the networks it makes in the plot model, as the network
 // dialogs make them, and the lines they add to the picture.
-#include "contours.h"
+#include "reseaux_contours.h"
 
 #include <QImage>
 #include <cmath>

@@ -3,7 +3,8 @@
 #   cmake -DLAYERS=<build>/layers.cmake -DSOURCES=<src> -P check_layers.cmake
 # LAYERS lists, for every library folder, the folders it may include (its
 # own and those of the libraries it links, directly or not), the Qt
-# libraries it links and whether it is the Qt layer.
+# libraries it links, whether it may use Qt and, for a library outside
+# SOURCES, where its folder is.
 cmake_minimum_required(VERSION 3.25)
 include(${LAYERS})
 get_filename_component(SOURCES ${SOURCES} ABSOLUTE)
@@ -15,9 +16,15 @@ foreach(dir ${MARV_LAYERS})
     list(JOIN MARV_LAYER_${dir}_QT_LINKED ", " linked)
     list(APPEND faults "${dir}: links ${linked}, but is plain C++")
   endif()
-  file(GLOB files ${SOURCES}/${dir}/*.h ${SOURCES}/${dir}/*.cpp)
+  # A library outside SOURCES names its folder.
+  set(folder ${SOURCES}/${dir})
+  if(MARV_LAYER_${dir}_FOLDER)
+    set(folder ${MARV_LAYER_${dir}_FOLDER})
+  endif()
+  get_filename_component(parent ${folder} DIRECTORY)
+  file(GLOB files ${folder}/*.h ${folder}/*.cpp)
   foreach(file ${files})
-    file(RELATIVE_PATH name ${SOURCES} ${file})
+    file(RELATIVE_PATH name ${parent} ${file})
     file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line ${includes})
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]*)[\">].*$" "\\1\\2" header "${line}")

@@ -5,6 +5,7 @@
 #include "plot/composition.h"
 #include "plot/image_plot.h"
 #include "plot/schemas_couleurs.h"
+#include "reseaux_contours.h"
 
 std::optional<Message> PrepareModele(PlotModel& m, const EtatAnalyse& run,
                                      const std::vector<Contour>& contours) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/vector_state.h"
+#include "images_qt.h"
 #include "lancement.h"
 #include "lot.h"
 #include "options.h"
@@ -53,7 +54,8 @@ int main(int argc, char** argv) {
     EffaceEtatVectoriel();
   }
   try {
-    return Lance(lecture.options);
+    ImagesQt images;
+    return Lance(lecture.options, images);
   } catch (const std::bad_alloc&) {
     std::cerr << "marvillons-batch: " << kMemoireInsuffisante << "\n";
     return 1;
