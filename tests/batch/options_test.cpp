@@ -3,6 +3,7 @@
 #include "options.h"
 
 #include "batch/outil_batch.h"
+#include "dialogs/reseaux.h"
 
 #include <gtest/gtest.h>
 
@@ -161,20 +162,13 @@ TEST(BatchOptions, RefusesWithAMessage) {
       {"in.txt --scale-average 1:3", "valeur manquante après 1:3"},
       // Progressions that would never end are refused with the network
       // dialog's own messages.
-      {"in.txt --png p.png --contours power:a:0,0,1",
-       "Pas Choisi : un pas nul ne donne aucune fin"},
-      {"in.txt --png p.png --contours power:a:0,-1,1",
-       "Pas Choisi : ce pas ne mène pas du minimum au maximum"},
-      {"in.txt --png p.png --contours power:a:5,1,1",
-       "Pas Choisi : ce pas ne mène pas du minimum au maximum"},
-      {"in.txt --png p.png --contours power:g:1,1,10",
-       "Pas Choisi : la raison d'une progression géométrique doit dépasser 1"},
-      {"in.txt --png p.png --contours power:g:1,0.5,10",
-       "Pas Choisi : la raison d'une progression géométrique doit dépasser 1"},
-      {"in.txt --png p.png --contours power:g:0,2,10",
-       "Minimum Choisi : une progression géométrique part d'un minimum positif"},
-      {"in.txt --png p.png --contours power:g:-1,2,10",
-       "Minimum Choisi : une progression géométrique part d'un minimum positif"},
+      {"in.txt --png p.png --contours power:a:0,0,1", kPasNul},
+      {"in.txt --png p.png --contours power:a:0,-1,1", kPasAContresens},
+      {"in.txt --png p.png --contours power:a:5,1,1", kPasAContresens},
+      {"in.txt --png p.png --contours power:g:1,1,10", kRaisonTropPetite},
+      {"in.txt --png p.png --contours power:g:1,0.5,10", kRaisonTropPetite},
+      {"in.txt --png p.png --contours power:g:0,2,10", kMinimumGeometrique},
+      {"in.txt --png p.png --contours power:g:-1,2,10", kMinimumGeometrique},
   };
   for (const Cas& c : cases) {
     SCOPED_TRACE(c.ligne);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "dialogs/choix_variable.h"
-#include "dialogs/textes_reseaux.h"
 #include "plot/niveaux.h"
 
 namespace {
@@ -288,20 +287,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasRefus{"ArithmetiqueMontante", 1, "0", "1", "0.1", nullptr},
                     CasRefus{"ArithmetiqueDescendante", 1, "1", "0", "-0.1", nullptr},
                     CasRefus{"ArithmetiqueUnSeulNiveau", 1, "2", "2", "-3", nullptr},
-                    CasRefus{"PasNul", 1, "0", "1", "0", kTextePasNul},
-                    CasRefus{"PasIllisible", 1, "0", "1", "abc", kTextePasNul},
-                    CasRefus{"PasNegatifVersLeHaut", 1, "0", "1", "-0.1", kTextePasAContresens},
-                    CasRefus{"PasPositifVersLeBas", 1, "1", "0", "0.1", kTextePasAContresens},
+                    CasRefus{"PasNul", 1, "0", "1", "0", kPasNul},
+                    CasRefus{"PasIllisible", 1, "0", "1", "abc", kPasNul},
+                    CasRefus{"PasNegatifVersLeHaut", 1, "0", "1", "-0.1", kPasAContresens},
+                    CasRefus{"PasPositifVersLeBas", 1, "1", "0", "0.1", kPasAContresens},
                     CasRefus{"Geometrique", 2, "1", "1000", "10", nullptr},
-                    CasRefus{"RaisonUn", 2, "1", "1000", "1", kTexteRaisonTropPetite},
-                    CasRefus{"RaisonDemi", 2, "1", "1000", "0.5", kTexteRaisonTropPetite},
-                    CasRefus{"RaisonNegative", 2, "1", "1000", "-2", kTexteRaisonTropPetite},
-                    CasRefus{"DepartNul", 2, "0", "1000", "10", kTexteMinimumGeometrique},
-                    CasRefus{"DepartNegatif", 2, "-1", "1000", "10", kTexteMinimumGeometrique},
+                    CasRefus{"RaisonUn", 2, "1", "1000", "1", kRaisonTropPetite},
+                    CasRefus{"RaisonDemi", 2, "1", "1000", "0.5", kRaisonTropPetite},
+                    CasRefus{"RaisonNegative", 2, "1", "1000", "-2", kRaisonTropPetite},
+                    CasRefus{"DepartNul", 2, "0", "1000", "10", kMinimumGeometrique},
+                    CasRefus{"DepartNegatif", 2, "-1", "1000", "10", kMinimumGeometrique},
                     CasRefus{"TableSansContrainte", 3, "0", "-5", "0", nullptr},
-                    CasRefus{"MinimumTropGrand", 3, "1e39", "1", "1", kTexteMinimumHorsLimites},
-                    CasRefus{"MaximumTropGrand", 1, "0", "-1e39", "1", kTexteMaximumHorsLimites},
-                    CasRefus{"PasTropGrand", 1, "0", "1", "1e40", kTextePasHorsLimites}),
+                    CasRefus{"MinimumTropGrand", 3, "1e39", "1", "1", kMinimumHorsLimites},
+                    CasRefus{"MaximumTropGrand", 1, "0", "-1e39", "1", kMaximumHorsLimites},
+                    CasRefus{"PasTropGrand", 1, "0", "1", "1e40", kPasHorsLimites}),
     [](const testing::TestParamInfo<CasRefus>& info) { return info.param.nom; });
 
 TEST(ReseauxTest, TheProgressionOptionIsStoredAtOnce) {

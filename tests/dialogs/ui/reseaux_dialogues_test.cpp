@@ -12,7 +12,6 @@
 
 #include "dialogs/calage_nombre.h"
 #include "dialogs/reseaux.h"
-#include "dialogs/textes_reseaux.h"
 #include "dialogs/ui/choisirfonc.h"
 #include "dialogs/ui/choixniveau.h"
 #include "dialogs/ui/dialogues_reseaux.h"
@@ -288,12 +287,11 @@ TEST_P(ProgressionSansFinTest, IsRefusedOnAcceptAndLeavesTheNetworkAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fisov, ProgressionSansFinTest,
-    testing::Values(ProgressionSansFin{"PasNul", 0, "1", "2", "0", kTextePasNul},
-                    ProgressionSansFin{"PasAContresens", 0, "1", "2", "-0.25",
-                                       kTextePasAContresens},
-                    ProgressionSansFin{"RaisonUn", 1, "1", "2", "1", kTexteRaisonTropPetite},
-                    ProgressionSansFin{"RaisonDemi", 1, "1", "2", "0.5", kTexteRaisonTropPetite},
-                    ProgressionSansFin{"DepartNul", 1, "0", "2", "2", kTexteMinimumGeometrique}),
+    testing::Values(ProgressionSansFin{"PasNul", 0, "1", "2", "0", kPasNul},
+                    ProgressionSansFin{"PasAContresens", 0, "1", "2", "-0.25", kPasAContresens},
+                    ProgressionSansFin{"RaisonUn", 1, "1", "2", "1", kRaisonTropPetite},
+                    ProgressionSansFin{"RaisonDemi", 1, "1", "2", "0.5", kRaisonTropPetite},
+                    ProgressionSansFin{"DepartNul", 1, "0", "2", "2", kMinimumGeometrique}),
     [](const testing::TestParamInfo<ProgressionSansFin>& i) { return i.param.nom; });
 
 TEST_F(ReseauxDialoguesTest, ModifyWhileTheDialogIsOpenStoresItsNetworkThenLoadsTheSelectedOne) {
@@ -320,7 +318,7 @@ TEST_F(ReseauxDialoguesTest, ModifyWhileTheDialogIsOpenStoresItsNetworkThenLoads
   CliquerLigne(g->Listiso, 0);
   QTest::mouseClick(g->Modifie, Qt::LeftButton);
   ASSERT_EQ(tp.messages.shown.size(), 1u);
-  EXPECT_EQ(tp.messages.shown[0].text, kTextePasNul);
+  EXPECT_EQ(tp.messages.shown[0].text, kPasNul);
   EXPECT_EQ(M().ReseauProgression[2], 3);
   EXPECT_EQ(f->Text1->text(), "ISO-Power spectrum");
   EXPECT_EQ(f->Text3->text(), "1.75");
