@@ -2,9 +2,9 @@
 
 #include "foundation/vector_state.h"
 #include "platform/enregistre_image.h"
+#include "platform/plume.h"
 #include "platform/texte_surface.h"
 
-#include <QPen>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -243,19 +243,7 @@ void ImageSurface::ClosePainter() const {
 }
 
 void ImageSurface::ApplyPen() {
-  QPen pen(QColor::fromRgb(ToRgb(foreColor_)));
-  pen.setWidth(drawWidth_);
-  if (drawWidth_ == 1) {
-    // A square cap on a one-pixel line covers the end pixel too.
-    pen.setCapStyle(Qt::SquareCap);
-    if (drawStyle_ == LineStyle::Dash) pen.setStyle(Qt::DashLine);
-    if (drawStyle_ == LineStyle::Dot) pen.setStyle(Qt::DotLine);
-  } else {
-    // Styles apply to one-pixel lines only; wider ones are solid with round ends.
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-  }
-  painter_.setPen(pen);
+  painter_.setPen(Plume(foreColor_, drawWidth_, drawStyle_));
   painter_.setCompositionMode(drawMode_ == DrawMode::Invert ? QPainter::RasterOp_NotDestination
                                                             : QPainter::CompositionMode_SourceOver);
   penDirty_ = false;

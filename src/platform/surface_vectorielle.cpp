@@ -2,11 +2,11 @@
 
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPen>
 #include <QString>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/plume.h"
 #include "platform/texte_surface.h"
 
 namespace {
@@ -74,17 +74,7 @@ void SurfaceVectorielle::VideTrace() {
     trace_.clear();
     return;
   }
-  QPen pen(Teinte(foreColor_));
-  pen.setWidth(drawWidth_);
-  if (drawWidth_ == 1) {
-    pen.setCapStyle(Qt::SquareCap);
-    if (drawStyle_ == LineStyle::Dash) pen.setStyle(Qt::DashLine);
-    if (drawStyle_ == LineStyle::Dot) pen.setStyle(Qt::DotLine);
-  } else {
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-  }
-  painter_.setPen(pen);
+  painter_.setPen(Plume(foreColor_, drawWidth_, drawStyle_));
   painter_.setBrush(Qt::NoBrush);
   painter_.drawPolyline(trace_);
   trace_.clear();
