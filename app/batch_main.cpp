@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
   // developer (such as the runtime folder it looks for) are not its user's.
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const LectureLot lot = LireLot(arguments);
-  const LectureOptions lecture = LireOptions(lot.lot ? lot.options.communs : arguments);
+  const LectureLot lot = LitLot(arguments);
+  const LectureOptions lecture = LitOptions(lot.lot ? lot.options.communs : arguments);
   if (lecture.options.aide) {
     std::cout << TexteAide() << TexteAideLot();
     return 0;

@@ -34,7 +34,7 @@ class FichierTemporaire {
       x = x * 1664525u + 1013904223u;
       b = static_cast<uint8_t>(x >> 24);
     }
-    const std::vector<uint8_t> o = ConstruireWave(p);
+    const std::vector<uint8_t> o = ConstruitWave(p);
     std::ofstream f(chemin_, std::ios::binary);
     f.write(reinterpret_cast<const char*>(o.data()), static_cast<std::streamsize>(o.size()));
     taille_ = o.size();
@@ -57,7 +57,7 @@ void BM_LireSignalWave(benchmark::State& state) {
   const auto choix = static_cast<ChoixCanal>(state.range(0));
   const FichierTemporaire& fichier = Fichier();  // written before the timing starts
   for (auto _ : state) {
-    auto s = LireSignalWave(fichier.chemin(), choix);
+    auto s = LitSignalWave(fichier.chemin(), choix);
     if (!s.ok()) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(s.valeur().SignalLu.data());
   }

@@ -61,7 +61,7 @@ const FichierNombres& Fichier() {
 void BM_ChargerFichierTexte(benchmark::State& state) {
   const FichierNombres& f = Fichier();
   for (auto _ : state) {
-    auto r = ChargerFichierTexte(f.chemin());
+    auto r = ChargeFichierTexte(f.chemin());
     if (!r.ok()) state.SkipWithError("load failed");
     benchmark::DoNotOptimize(r);
   }
@@ -96,7 +96,7 @@ std::vector<float> Serie() {
   return v;
 }
 
-void Preparer(ImageSurface& s, const std::vector<float>& v) {
+void Prepare(ImageSurface& s, const std::vector<float>& v) {
   const Plage p = PlageDe(v.data(), kNombres);
   s.Clear();
   s.SetScale(1.0, p.max, kNombres, static_cast<double>(p.min) - p.max);
@@ -109,14 +109,14 @@ void BM_TraceSerie(benchmark::State& state) {
   {
     // The envelope must give the pixels of the segment-by-segment drawing.
     ImageSurface reference(1200, 400);
-    Preparer(reference, v);
+    Prepare(reference, v);
     for (int i = 2; i <= kNombres; ++i) reference.Line(i - 1, v[i - 1], i, v[i]);
-    Preparer(s, v);
+    Prepare(s, v);
     TraceSerie(s, v.data(), kNombres);
     if (s.image() != reference.image()) state.SkipWithError("pixels differ from the reference");
   }
   for (auto _ : state) {
-    Preparer(s, v);
+    Prepare(s, v);
     TraceSerie(s, v.data(), kNombres);
     benchmark::DoNotOptimize(s.image().constBits());
   }
@@ -129,7 +129,7 @@ void BM_TraceSegmentParSegment(benchmark::State& state) {
   const std::vector<float> v = Serie();
   ImageSurface s(1200, 400);
   for (auto _ : state) {
-    Preparer(s, v);
+    Prepare(s, v);
     for (int i = 2; i <= kNombres; ++i) s.Line(i - 1, v[i - 1], i, v[i]);
     benchmark::DoNotOptimize(s.image().constBits());
   }

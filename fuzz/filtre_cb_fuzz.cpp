@@ -17,7 +17,7 @@
 
 namespace {
 
-void Verifier(bool condition) {
+void Verifie(bool condition) {
   if (!condition) std::abort();
 }
 
@@ -32,7 +32,7 @@ bool Proches(float a, float b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& chemin = EcritTemporaire(data, size);
-  const auto lu = LireFichierFiltre(chemin);
+  const auto lu = LitFichierFiltre(chemin);
 
   WorkbenchState etat;
   etat.NFFT = kNfft;
@@ -43,30 +43,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   if (!lu.ok()) {
     const Message& m = lu.erreur();
-    Verifier(m.texte == " Erreur de lecture " && m.titre == "Lecture");
-    Verifier(message.has_value() && *message == m);
+    Verifie(m.texte == " Erreur de lecture " && m.titre == "Lecture");
+    Verifie(message.has_value() && *message == m);
     for (int32_t j = 0; j <= kNfft; ++j) {
-      Verifier(etat.Spectre[j].Re == avant[j].Re && etat.Spectre[j].Im == avant[j].Im);
+      Verifie(etat.Spectre[j].Re == avant[j].Re && etat.Spectre[j].Im == avant[j].Im);
     }
     return 0;
   }
-  Verifier(!message.has_value() && etat.Dt == kDt);
+  Verifie(!message.has_value() && etat.Dt == kDt);
   const std::vector<Bande>& bandes = lu.valeur();
-  Verifier(bandes.size() <= kLignesMaxFiltre);
+  Verifie(bandes.size() <= kLignesMaxFiltre);
   for (const Bande& b : bandes) {
-    Verifier(std::isfinite(b.F1) && std::isfinite(b.F2) && b.F1 <= b.F2);
-    Verifier(std::fabs(b.F1) <= kLog2FrequenceMax && std::fabs(b.F2) <= kLog2FrequenceMax);
+    Verifie(std::isfinite(b.F1) && std::isfinite(b.F2) && b.F1 <= b.F2);
+    Verifie(std::fabs(b.F1) <= kLog2FrequenceMax && std::fabs(b.F2) <= kLog2FrequenceMax);
     std::string ligne = LigneFiltre(b.F1, b.F2);
-    Verifier(ligne.ends_with("\r\n"));
+    Verifie(ligne.ends_with("\r\n"));
     ligne.resize(ligne.size() - 2);
-    const std::optional<Bande> relue = LireLigneFiltre(ligne);
-    Verifier(relue && Proches(relue->F1, b.F1) && Proches(relue->F2, b.F2));
+    const std::optional<Bande> relue = LitLigneFiltre(ligne);
+    Verifie(relue && Proches(relue->F1, b.F1) && Proches(relue->F2, b.F2));
   }
 
   std::vector<Complexe> attendu = avant;
   CoupeElementParElement(attendu, kNfft, AbscissesCoupure(kNfft, kDt), bandes);
   for (int32_t j = 0; j <= kNfft; ++j) {
-    Verifier(etat.Spectre[j].Re == attendu[j].Re && etat.Spectre[j].Im == attendu[j].Im);
+    Verifie(etat.Spectre[j].Re == attendu[j].Re && etat.Spectre[j].Im == attendu[j].Im);
   }
   return 0;
 }

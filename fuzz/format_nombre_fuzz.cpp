@@ -17,7 +17,7 @@
 
 namespace {
 
-void Verifier(bool condition) {
+void Verifie(bool condition) {
   if (!condition) std::abort();
 }
 
@@ -58,26 +58,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string texte = FormatNombre(valeur, motif);
   // Every character of the pattern gives at most one of the text, besides
   // the integer digits of the value (at most 309), its sign and an exponent.
-  Verifier(texte.size() <= motif.size() + 320);
+  Verifie(texte.size() <= motif.size() + 320);
 
   bool scientifique = false;
   const int decimales = PlacesDecimales(motif, scientifique);
   if (decimales < 0 || decimales > 12 || !std::isfinite(valeur)) return 0;
-  const double relu = LireNombre(texte);
+  const double relu = LitNombre(texte);
   // Rounding the mantissa may carry a value of the last decade of the range
   // past the largest double ("-002E+308" for -1.6E+308): that text reads
   // back as an infinity and is still the right rounding.
   if (std::isinf(relu)) {
-    Verifier(std::fabs(valeur) >= 1e308);
+    Verifie(std::fabs(valeur) >= 1e308);
     return 0;
   }
   if (scientifique) {
     // The mantissa rounded to its places: within half a unit of its last.
-    Verifier(std::fabs(relu - valeur) <=
-             (0.5 * std::pow(10.0, -decimales) + 1e-12) * std::fabs(valeur));
+    Verifie(std::fabs(relu - valeur) <=
+            (0.5 * std::pow(10.0, -decimales) + 1e-12) * std::fabs(valeur));
   } else if (std::fabs(valeur) < 1e15) {
-    Verifier(std::fabs(relu - valeur) <=
-             0.5 * std::pow(10.0, -decimales) * (1 + 1e-9) + std::fabs(valeur) * 1e-15);
+    Verifie(std::fabs(relu - valeur) <=
+            0.5 * std::pow(10.0, -decimales) * (1 + 1e-9) + std::fabs(valeur) * 1e-15);
   }
   return 0;
 }

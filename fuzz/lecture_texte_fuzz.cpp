@@ -15,7 +15,7 @@
 
 namespace {
 
-void Verifier(bool condition) {
+void Verifie(bool condition) {
   if (!condition) std::abort();
 }
 
@@ -42,37 +42,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view texte(reinterpret_cast<const char*>(data), size);
   const std::string& chemin = EcritTemporaire(data, size);
 
-  const Resultat<CompteTexte> compte = CompterTexte(texte);
-  const Resultat<CompteTexte> compteFichier = CompterFichierTexte(chemin);
-  Verifier(compte == compteFichier);
-  const Resultat<SignalTexte> charge = ChargerTexte(texte);
-  const Resultat<SignalTexte> chargeFichier = ChargerFichierTexte(chemin);
-  Verifier(Egaux(charge, chargeFichier));
+  const Resultat<CompteTexte> compte = CompteDeTexte(texte);
+  const Resultat<CompteTexte> compteFichier = CompteDeFichierTexte(chemin);
+  Verifie(compte == compteFichier);
+  const Resultat<SignalTexte> charge = ChargeTexteEnMemoire(texte);
+  const Resultat<SignalTexte> chargeFichier = ChargeFichierTexte(chemin);
+  Verifie(Egaux(charge, chargeFichier));
 
   if (!charge.ok()) {
     // A load fails only where the count fails or finds nothing.
-    Verifier(!compte.ok() || compte.valeur().Nreel == 0);
-    Verifier(charge.erreur() == ErreurLecture());
+    Verifie(!compte.ok() || compte.valeur().Nreel == 0);
+    Verifie(charge.erreur() == ErreurLecture());
     return 0;
   }
   const SignalTexte* s = &charge.valeur();
   const CompteTexte& c = compte.valeur();
-  Verifier(s->Nreel >= 1 && s->Nreel == c.Nreel);
-  Verifier(s->SignalLu.size() == static_cast<size_t>(s->Nreel) + 1 && s->SignalLu[0] == 0.0f);
-  Verifier(s->LuMin < s->LuMax && s->LuMin <= c.LuMin && c.LuMax <= s->LuMax);
+  Verifie(s->Nreel >= 1 && s->Nreel == c.Nreel);
+  Verifie(s->SignalLu.size() == static_cast<size_t>(s->Nreel) + 1 && s->SignalLu[0] == 0.0f);
+  Verifie(s->LuMin < s->LuMax && s->LuMin <= c.LuMin && c.LuMax <= s->LuMax);
   float min = s->SignalLu[1], max = s->SignalLu[1];
   for (int32_t i = 1; i <= s->Nreel; ++i) {
     const float v = s->SignalLu[i];
-    Verifier(std::isfinite(v));
+    Verifie(std::isfinite(v));
     if (v < min) min = v;
     if (v > max) max = v;
   }
-  Verifier(min == c.LuMin && max == c.LuMax);
+  Verifie(min == c.LuMin && max == c.LuMax);
 
   // The storing pass takes only the count the file gives.
   CompteTexte faux = c;
   ++faux.Nreel;
-  Verifier(!LireFichierTexte(chemin, faux).ok());
-  Verifier(Egaux(LireFichierTexte(chemin, c), chargeFichier));
+  Verifie(!LitFichierTexte(chemin, faux).ok());
+  Verifie(Egaux(LitFichierTexte(chemin, c), chargeFichier));
   return 0;
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-void Verifier(bool condition) {
+void Verifie(bool condition) {
   if (!condition) std::abort();
 }
 
@@ -28,41 +28,41 @@ bool Identiques(double a, double b) {
 }
 
 template <class Conversion>
-void VerifierConversion(double valeur, Conversion conversion) {
+void VerifieConversion(double valeur, Conversion conversion) {
   try {
     const double entier = static_cast<double>(conversion(valeur));
-    Verifier(std::fabs(entier - valeur) <= 0.5);
+    Verifie(std::fabs(entier - valeur) <= 0.5);
   } catch (const RunError& e) {
-    Verifier(e.kind() == RunErrorKind::Overflow);
+    Verifie(e.kind() == RunErrorKind::Overflow);
   }
 }
 
-void VerifierStr(const std::string& str, double valeur, double precision) {
-  Verifier(!str.empty() && (str[0] == ' ' || str[0] == '-'));
+void VerifieStr(const std::string& str, double valeur, double precision) {
+  Verifie(!str.empty() && (str[0] == ' ' || str[0] == '-'));
   if (!std::isfinite(valeur)) return;
-  const double relu = LireNombre(str);
-  Verifier(std::fabs(relu - valeur) <= precision * std::fabs(valeur) + 1e-300);
+  const double relu = LitNombre(str);
+  Verifie(std::fabs(relu - valeur) <= precision * std::fabs(valeur) + 1e-300);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string texte(reinterpret_cast<const char*>(data), size);
-  const double d = LireNombre(texte);
-  Verifier(!std::isnan(d));
-  Verifier(Identiques(LireNombre(" \t " + texte), d));
-  Verifier(Identiques(LireNombre(texte + "#x"), d));
+  const double d = LitNombre(texte);
+  Verifie(!std::isnan(d));
+  Verifie(Identiques(LitNombre(" \t " + texte), d));
+  Verifie(Identiques(LitNombre(texte + "#x"), d));
 
-  if (const std::optional<float> v = LireSingle(texte)) {
-    Verifier(std::isfinite(*v));
+  if (const std::optional<float> v = LitSingle(texte)) {
+    Verifie(std::isfinite(*v));
     // Rounding the double reading again may land one step off.
     const float f = static_cast<float>(d);
-    Verifier(f == *v || std::nextafter(f, std::numeric_limits<float>::infinity()) == *v ||
-             std::nextafter(f, -std::numeric_limits<float>::infinity()) == *v);
-    VerifierStr(StrSingle(*v), *v, 6e-7);
+    Verifie(f == *v || std::nextafter(f, std::numeric_limits<float>::infinity()) == *v ||
+            std::nextafter(f, -std::numeric_limits<float>::infinity()) == *v);
+    VerifieStr(StrSingle(*v), *v, 6e-7);
   }
-  VerifierConversion(d, VersInteger);
-  VerifierConversion(d, VersLong);
-  VerifierStr(StrDouble(d), d, 6e-15);
+  VerifieConversion(d, VersInteger);
+  VerifieConversion(d, VersLong);
+  VerifieStr(StrDouble(d), d, 6e-15);
   return 0;
 }

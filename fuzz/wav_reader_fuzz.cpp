@@ -12,7 +12,7 @@
 
 namespace {
 
-void Verifier(bool condition) {
+void Verifie(bool condition) {
   if (!condition) std::abort();
 }
 
@@ -20,30 +20,30 @@ void Verifier(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> octets(data, size);
-  const auto entete = LireEnteteWave(octets);
+  const auto entete = LitEnteteWave(octets);
   if (!entete.ok()) {
-    Verifier(!LireSignalWave(octets, ChoixCanal::Premier).ok());
+    Verifie(!LitSignalWave(octets, ChoixCanal::Premier).ok());
     return 0;
   }
   const FichierWave& f = entete.valeur();
-  Verifier(f.longueurFichier == static_cast<int64_t>(size));
-  Verifier(f.longueurEntete >= 20 && f.longueurEntete <= f.longueurFichier);
-  Verifier(f.octetsDonnees >= 0 && f.octetsDonnees <= f.OctetsApresEntete);
-  Verifier(f.entete.SampleRate > 0 && !Text5Wave(f.entete).empty());
-  Verifier(!LignesEntete(f)[15].empty());
+  Verifie(f.longueurFichier == static_cast<int64_t>(size));
+  Verifie(f.longueurEntete >= 20 && f.longueurEntete <= f.longueurFichier);
+  Verifie(f.octetsDonnees >= 0 && f.octetsDonnees <= f.OctetsApresEntete);
+  Verifie(f.entete.SampleRate > 0 && !Text5Wave(f.entete).empty());
+  Verifie(!LignesEntete(f)[15].empty());
   const bool incompatible = Incompatibilite(f).has_value();
 
   for (ChoixCanal choix : {ChoixCanal::Premier, ChoixCanal::Entrelaces, ChoixCanal::Second}) {
-    const auto signal = LireSignalWave(octets, choix);
-    Verifier(signal.ok() != incompatible);
+    const auto signal = LitSignalWave(octets, choix);
+    Verifie(signal.ok() != incompatible);
     if (!signal.ok()) continue;
     const SignalWave& s = signal.valeur();
     const CompteWave compte = NombreEchantillons(f, choix);
-    Verifier(s.Nreel == compte.n && s.PasCanal == compte.pasCanal);
-    Verifier(s.SignalLu.size() == static_cast<size_t>(s.Nreel) + 1);
-    Verifier(static_cast<int64_t>(s.Nreel) <= f.octetsDonnees);
+    Verifie(s.Nreel == compte.n && s.PasCanal == compte.pasCanal);
+    Verifie(s.SignalLu.size() == static_cast<size_t>(s.Nreel) + 1);
+    Verifie(static_cast<int64_t>(s.Nreel) <= f.octetsDonnees);
     for (size_t i = 1; i < s.SignalLu.size(); ++i) {
-      Verifier(s.SignalLu[i] >= s.plage.LuMin && s.SignalLu[i] <= s.plage.LuMax);
+      Verifie(s.SignalLu[i] >= s.plage.LuMin && s.SignalLu[i] <= s.plage.LuMax);
     }
   }
   return 0;

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path dossier = argv[1];
   for (size_t i = 0; i < plans.size(); ++i) {
-    const std::vector<uint8_t> o = ConstruireWave(plans[i]);
+    const std::vector<uint8_t> o = ConstruitWave(plans[i]);
     std::ofstream f(dossier / ("seed" + std::to_string(i) + ".wav"), std::ios::binary);
     f.write(reinterpret_cast<const char*>(o.data()), static_cast<std::streamsize>(o.size()));
     if (!f) return 1;

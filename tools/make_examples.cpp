@@ -29,7 +29,7 @@ double Bruit(std::mt19937& gen) {
   return 2.0 * (static_cast<double>(gen()) / 4294967296.0) - 1.0;
 }
 
-bool EcrireTexte(const std::filesystem::path& chemin, const std::vector<double>& valeurs) {
+bool EcritTexte(const std::filesystem::path& chemin, const std::vector<double>& valeurs) {
   std::ofstream f(chemin);
   char ligne[32];
   for (double v : valeurs) {
@@ -39,7 +39,7 @@ bool EcrireTexte(const std::filesystem::path& chemin, const std::vector<double>&
   return static_cast<bool>(f);
 }
 
-bool EcrireOctets(const std::filesystem::path& chemin, const std::vector<uint8_t>& octets) {
+bool EcritOctets(const std::filesystem::path& chemin, const std::vector<uint8_t>& octets) {
   std::ofstream f(chemin, std::ios::binary);
   f.write(reinterpret_cast<const char*>(octets.data()),
           static_cast<std::streamsize>(octets.size()));
@@ -90,7 +90,7 @@ std::vector<uint8_t> TonMono16() {
   PlanWave p;
   p.sampleRate = taux;
   p.donnees = OctetsPcm16(v);
-  return ConstruireWave(p);
+  return ConstruitWave(p);
 }
 
 // 440 Hz on the left, 660 Hz on the right, stereo 8-bit, 8 kHz, half a second.
@@ -106,7 +106,7 @@ std::vector<uint8_t> TonsStereo8() {
           static_cast<uint8_t>(std::lround(128.0 + 100.0 * std::sin(2.0 * kPi * f * i / taux))));
     }
   }
-  return ConstruireWave(p);
+  return ConstruitWave(p);
 }
 
 }  // namespace
@@ -115,11 +115,11 @@ int main(int argc, char** argv) {
   const std::filesystem::path dossier = argc > 1 ? argv[1] : "examples";
   std::error_code ec;
   std::filesystem::create_directories(dossier, ec);
-  const bool ok = EcrireTexte(dossier / "chirp.txt", Chirp()) &&
-                  EcrireTexte(dossier / "two_tones.txt", DeuxTons()) &&
-                  EcrireTexte(dossier / "step.txt", Marche()) &&
-                  EcrireOctets(dossier / "tone_mono16.wav", TonMono16()) &&
-                  EcrireOctets(dossier / "tones_stereo8.wav", TonsStereo8());
+  const bool ok = EcritTexte(dossier / "chirp.txt", Chirp()) &&
+                  EcritTexte(dossier / "two_tones.txt", DeuxTons()) &&
+                  EcritTexte(dossier / "step.txt", Marche()) &&
+                  EcritOctets(dossier / "tone_mono16.wav", TonMono16()) &&
+                  EcritOctets(dossier / "tones_stereo8.wav", TonsStereo8());
   if (!ok) {
     std::fprintf(stderr, "make_examples: cannot write into %s\n", dossier.string().c_str());
     return 1;

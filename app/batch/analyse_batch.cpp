@@ -20,7 +20,7 @@ Session::IssueAnalyse LanceAnalyse(const OptionsBatch& o, const std::string& tex
   textes.dt = text5;
   textes.fourier = o.ModeFourier();
   // The step field shows the step the window kept.
-  textes.pas = etat.Pas == LirePas(o.pas).pas ? o.pas : std::to_string(etat.Pas);
+  textes.pas = etat.Pas == LitPas(o.pas).pas ? o.pas : std::to_string(etat.Pas);
   textes.diviseur = o.diviseur.value_or("1");
   Session::Run run;
   run.threads = o.threads > 0 ? o.threads : static_cast<int>(std::thread::hardware_concurrency());
@@ -28,5 +28,5 @@ Session::IssueAnalyse LanceAnalyse(const OptionsBatch& o, const std::string& tex
   if (o.hop > 0) run.pas = static_cast<int32_t>(o.hop);
   if (o.colonnes > 0) run.pas = PasPourColonnes(etat.Nmax, static_cast<int32_t>(o.colonnes));
   run.avancement = avancement;
-  return session.Analyse(LireParametresAnalyse(textes), run);
+  return session.Analyse(LitParametresAnalyse(textes), run);
 }

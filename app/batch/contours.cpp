@@ -26,7 +26,7 @@ std::vector<std::string> Champs(std::string_view s) {
 
 }  // namespace
 
-std::variant<Contour, std::string> LireContour(const std::string& texte) {
+std::variant<Contour, std::string> LitContour(const std::string& texte) {
   const std::string erreur = "--contours " + texte + " : ";
   const size_t deux = texte.find(':');
   Contour c;
@@ -44,7 +44,7 @@ std::variant<Contour, std::string> LireContour(const std::string& texte) {
   c.nombres = Champs(reste);
   std::vector<float> valeurs;
   for (const std::string& n : c.nombres) {
-    const std::optional<float> v = LireSingle(n);
+    const std::optional<float> v = LitSingle(n);
     if (!v) return erreur + "« " + n + " » n'est pas un nombre";
     valeurs.push_back(*v);
   }

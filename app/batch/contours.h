@@ -19,4 +19,4 @@ struct Contour {
 
 // The option's text read; the message says what is wrong, including the
 // network dialog's refusal of a progression that would never end.
-std::variant<Contour, std::string> LireContour(const std::string& texte);
+std::variant<Contour, std::string> LitContour(const std::string& texte);

@@ -8,7 +8,7 @@
 namespace {
 
 std::optional<Message> ChargeWave(const OptionsBatch& o, Session& session, std::string& text5) {
-  Resultat<FichierWave> fichier = LireEnteteWave(o.fichier);
+  Resultat<FichierWave> fichier = LitEnteteWave(o.fichier);
   if (!fichier.ok()) return fichier.erreur();
   if (o.canal != ChoixCanal::Premier && fichier.valeur().entete.Channels != 2) {
     // The header dialog offers these choices for a stereo file only.

@@ -74,7 +74,7 @@ std::string Planifie(const std::vector<std::string>& entrees, const OptionsLot& 
       p.arguments.push_back(std::move(m.texte));
     }
     p.arguments.push_back(p.entree);
-    LectureOptions l = LireOptions(p.arguments);
+    LectureOptions l = LitOptions(p.arguments);
     if (!l.erreur.empty()) return l.erreur;
     p.options = std::move(l.options);
     p.sorties = CheminsSortie(p.options);

@@ -6,15 +6,15 @@
 namespace {
 
 // "K/N" with 1 <= K <= N.
-bool LirePart(const std::string& texte, long* part, long* parts) {
+bool LitPart(const std::string& texte, long* part, long* parts) {
   const size_t barre = texte.find('/');
-  return barre != std::string::npos && LireEntier(texte.substr(0, barre), part) &&
-         LireEntier(texte.substr(barre + 1), parts) && *part >= 1 && *part <= *parts;
+  return barre != std::string::npos && LitEntier(texte.substr(0, barre), part) &&
+         LitEntier(texte.substr(barre + 1), parts) && *part >= 1 && *part <= *parts;
 }
 
 }  // namespace
 
-LectureLot LireLot(const std::vector<std::string>& arguments) {
+LectureLot LitLot(const std::vector<std::string>& arguments) {
   LectureLot r;
   OptionsLot& o = r.options;
   bool optionDeLot = false;
@@ -37,17 +37,17 @@ LectureLot LireLot(const std::vector<std::string>& arguments) {
     } else if (a == "--summary") {
       o.resume = v;
     } else if (a == "--jobs") {
-      if (!LireEntier(v, &n) || n < 1 || n > 1024) {
+      if (!LitEntier(v, &n) || n < 1 || n > 1024) {
         r.erreur = "--jobs attend un nombre de 1 à 1024, et non " + v;
       }
       o.jobs = static_cast<int>(n);
-    } else if (!LirePart(v, &o.part, &o.parts)) {
+    } else if (!LitPart(v, &o.part, &o.parts)) {
       r.erreur = "--part attend K/N, avec 1 <= K <= N, et non " + v;
     }
   }
   // The inputs are the arguments that the options of one file do not take
   // as values; the rest, templates included, goes to every input.
-  const LectureOptions uneEntree = LireOptions(reste);
+  const LectureOptions uneEntree = LitOptions(reste);
   const std::vector<size_t>& positions = uneEntree.fichiers;
   o.silencieux = uneEntree.options.silencieux;
   bool modele = false;

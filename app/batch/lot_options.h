@@ -24,7 +24,7 @@ struct LectureLot {
   OptionsLot options;
   std::string erreur;  // French, empty when the command line is valid
 };
-LectureLot LireLot(const std::vector<std::string>& arguments);
+LectureLot LitLot(const std::vector<std::string>& arguments);
 
 // The part of --help about runs over several files.
 std::string TexteAideLot();

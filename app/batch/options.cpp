@@ -12,7 +12,7 @@
 #include "workbench/reechantillonnage.h"
 #include "workbench/spectre_message.h"
 
-bool LireEntier(const std::string& texte, long* valeur) {
+bool LitEntier(const std::string& texte, long* valeur) {
   if (texte.empty()) return false;
   char* fin = nullptr;
   *valeur = std::strtol(texte.c_str(), &fin, 10);
@@ -22,15 +22,15 @@ bool LireEntier(const std::string& texte, long* valeur) {
 namespace {
 
 // "I1:I2", both positive.
-bool LireSelection(const std::string& texte, long* i1, long* i2) {
+bool LitSelection(const std::string& texte, long* i1, long* i2) {
   size_t deux = texte.find(':');
   if (deux == std::string::npos) return false;
-  return LireEntier(texte.substr(0, deux), i1) && LireEntier(texte.substr(deux + 1), i2) &&
+  return LitEntier(texte.substr(0, deux), i1) && LitEntier(texte.substr(deux + 1), i2) &&
          *i1 >= 1 && *i2 >= 1;
 }
 
 // The whole text as a finite number.
-bool LireReel(const std::string& texte, double* valeur) {
+bool LitReel(const std::string& texte, double* valeur) {
   if (texte.empty()) return false;
   char* fin = nullptr;
   *valeur = std::strtod(texte.c_str(), &fin);
@@ -38,13 +38,13 @@ bool LireReel(const std::string& texte, double* valeur) {
 }
 
 // "white", "red" (alpha estimated) or "red:ALPHA" with -1 < ALPHA < 1.
-bool LireBruit(const std::string& texte, std::optional<double>* alpha) {
+bool LitBruit(const std::string& texte, std::optional<double>* alpha) {
   double a = 0.0;
   if (texte == "white") {
     *alpha = 0.0;
   } else if (texte == "red") {
     alpha->reset();
-  } else if (texte.starts_with("red:") && LireReel(texte.substr(4), &a) && a > -1 && a < 1) {
+  } else if (texte.starts_with("red:") && LitReel(texte.substr(4), &a) && a > -1 && a < 1) {
     *alpha = a;
   } else {
     return false;
@@ -53,18 +53,18 @@ bool LireBruit(const std::string& texte, std::optional<double>* alpha) {
 }
 
 // "P1:P2", 0 <= P1 <= P2.
-bool LireBande(const std::string& texte, double* p1, double* p2) {
+bool LitBande(const std::string& texte, double* p1, double* p2) {
   const size_t deux = texte.find(':');
-  return deux != std::string::npos && LireReel(texte.substr(0, deux), p1) &&
-         LireReel(texte.substr(deux + 1), p2) && *p1 >= 0 && *p1 <= *p2;
+  return deux != std::string::npos && LitReel(texte.substr(0, deux), p1) &&
+         LitReel(texte.substr(deux + 1), p2) && *p1 >= 0 && *p1 <= *p2;
 }
 
 // "WxH", both within 1..kCoteImageMax.
-bool LireTaille(const std::string& texte, int* largeur, int* hauteur) {
+bool LitTaille(const std::string& texte, int* largeur, int* hauteur) {
   const size_t x = texte.find('x');
   long l = 0, h = 0;
-  if (x == std::string::npos || !LireEntier(texte.substr(0, x), &l) ||
-      !LireEntier(texte.substr(x + 1), &h) || l < 1 || h < 1 || l > kCoteImageMax ||
+  if (x == std::string::npos || !LitEntier(texte.substr(0, x), &l) ||
+      !LitEntier(texte.substr(x + 1), &h) || l < 1 || h < 1 || l > kCoteImageMax ||
       h > kCoteImageMax) {
     return false;
   }
@@ -93,7 +93,7 @@ constexpr NomPalette kNomsPalettes[] = {
 };
 constexpr std::string_view kInverse = "-reversed";
 
-bool LirePalette(std::string nom, OptionsBatch& o) {
+bool LitPalette(std::string nom, OptionsBatch& o) {
   o.paletteInversee = nom.size() > kInverse.size() && nom.ends_with(kInverse);
   if (o.paletteInversee) nom.resize(nom.size() - kInverse.size());
   for (const NomPalette& p : kNomsPalettes) {
@@ -117,7 +117,7 @@ std::string NomsPalettes(size_t premier = 0) {
 // The options that only make sense together with others.
 std::string Incompatibilites(const OptionsBatch& o, bool tailleDonnee, bool dynamiqueDonnee,
                              bool dessinDonne) {
-  if (o.ModeFourier() && (o.moyenne || LireNombre(o.pas) != 1.0)) {
+  if (o.ModeFourier() && (o.moyenne || LitNombre(o.pas) != 1.0)) {
     return "--filter et --divisor prennent la sélection au rythme complet : ni --step ni --mean";
   }
   if (tailleDonnee && !o.Image()) return "--size demande --png ou --bmp";
@@ -143,27 +143,27 @@ std::string RefusNombres(const OptionsBatch& o) {
   auto refus = [](const char* option, const std::string& texte, const char* attendu) {
     return std::string(option) + " attend " + attendu + ", et non " + texte;
   };
-  const double dt = o.dt ? LireNombre(*o.dt) : 1.0;
+  const double dt = o.dt ? LitNombre(*o.dt) : 1.0;
   if (!(dt > 0.0 && dt <= std::numeric_limits<float>::max() && DtValide(static_cast<float>(dt)))) {
     return refus("--dt", *o.dt, "un intervalle d'échantillonnage positif");
   }
-  const LecturePas pas = LirePas(o.pas);
+  const LecturePas pas = LitPas(o.pas);
   if (pas.accepte && pas.pas < 1) return refus("--step", o.pas, "un pas d'au moins 1");
-  const double depart = LireNombre(o.echelleDepart);
+  const double depart = LitNombre(o.echelleDepart);
   if (!(depart > 0.0 && std::isfinite(depart))) {
     return refus("--start-scale", o.echelleDepart, "une échelle positive");
   }
   // Rounded as the run rounds them, halves to even.
-  const double sousEchelles = std::nearbyint(LireNombre(o.sousEchelles));
+  const double sousEchelles = std::nearbyint(LitNombre(o.sousEchelles));
   if (!(sousEchelles >= 1.0)) return refus("--subscales", o.sousEchelles, "au moins 1");
-  const double octaves = LireNombre(o.octaves);
+  const double octaves = LitNombre(o.octaves);
   if (!(octaves > 0.0 && std::nearbyint(octaves * sousEchelles) >= 1.0)) {
     return refus("--octaves", o.octaves, "un nombre d'octaves qui donne au moins une échelle");
   }
   // A negative parameter takes the wavelet's default, as in the window; an
   // order (Paul, Gauss) below 1 or a Morlet frequency of 0 is no wavelet.
   if (o.parametre) {
-    const double p = LireNombre(*o.parametre);
+    const double p = LitNombre(*o.parametre);
     if (!std::isfinite(p) || (p >= 0.0 && (o.ondelette == 0 ? p == 0.0 : p < 1.0))) {
       return refus("--param", *o.parametre,
                    o.ondelette == 0 ? "un paramètre non nul" : "un ordre d'au moins 1");
@@ -323,7 +323,7 @@ std::string TexteVersion() {
          "Licence MIT : un logiciel libre, sans garantie.\n";
 }
 
-LectureOptions LireOptions(const std::vector<std::string>& arguments) {
+LectureOptions LitOptions(const std::vector<std::string>& arguments) {
   LectureOptions r;
   OptionsBatch& o = r.options;
   bool tailleDonnee = false;
@@ -347,13 +347,13 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     } else if (a == "--quiet") {
       o.silencieux = true;
     } else if (a == "--hop") {
-      if (valeur(i, &v) && (!LireEntier(v, &o.hop) || o.hop < 1 || o.hop > (1L << 29) ||
+      if (valeur(i, &v) && (!LitEntier(v, &o.hop) || o.hop < 1 || o.hop > (1L << 29) ||
                             (o.hop & (o.hop - 1)) != 0)) {
         r.erreur = "--hop attend une puissance de deux (1 à 2^29), reçu " + v;
       }
     } else if (a == "--columns") {
       if (valeur(i, &v) &&
-          (!LireEntier(v, &o.colonnes) || o.colonnes < 1 || o.colonnes > INT32_MAX)) {
+          (!LitEntier(v, &o.colonnes) || o.colonnes < 1 || o.colonnes > INT32_MAX)) {
         r.erreur = "--columns attend un nombre de colonnes d'au moins 1, reçu " + v;
       }
     } else if (a == "--coi-overlay") {
@@ -368,12 +368,12 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
       valeur(i, &(o.*champ));
     } else if (a == "--divisor") {
       if (valeur(i, &v)) {
-        const std::optional<float> d = LireSingle(v);
+        const std::optional<float> d = LitSingle(v);
         if (!d || !(*d >= 1.0f)) r.erreur = "--divisor attend un nombre d'au moins 1, et non " + v;
         o.diviseur = v;
       }
     } else if (a == "--size") {
-      if (valeur(i, &v) && !LireTaille(v, &o.largeur, &o.hauteur)) {
+      if (valeur(i, &v) && !LitTaille(v, &o.largeur, &o.hauteur)) {
         r.erreur =
             "--size attend LxH, chacun de 1 à " + std::to_string(kCoteImageMax) + ", et non " + v;
       }
@@ -394,7 +394,7 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     } else if (a == "--range") {
       if (valeur(i, &v)) {
         dynamiqueDonnee = true;
-        const std::optional<float> d = LireSingle(v);
+        const std::optional<float> d = LitSingle(v);
         if (!d || !(*d >= 1.0f && *d <= kDynamiqueMax)) {
           r.erreur = "--range attend des décibels de 1 à " +
                      std::to_string(static_cast<int>(kDynamiqueMax)) + ", et non " + v;
@@ -404,11 +404,11 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     } else if (a == "--palette") {
       if (valeur(i, &v)) {
         dessinDonne = true;
-        if (!LirePalette(v, o)) r.erreur = "--palette attend " + NomsPalettes() + ", et non " + v;
+        if (!LitPalette(v, o)) r.erreur = "--palette attend " + NomsPalettes() + ", et non " + v;
       }
     } else if (a == "--contours") {
       if (valeur(i, &v)) {
-        std::variant<Contour, std::string> c = LireContour(v);
+        std::variant<Contour, std::string> c = LitContour(v);
         if (const std::string* e = std::get_if<std::string>(&c)) {
           r.erreur = *e;
         } else {
@@ -430,21 +430,21 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
       }
     } else if (a == "--threads") {
       long n = 0;
-      if (valeur(i, &v) && (!LireEntier(v, &n) || n < 1 || n > 256)) {
+      if (valeur(i, &v) && (!LitEntier(v, &n) || n < 1 || n > 256)) {
         r.erreur = "--threads attend un nombre de 1 à 256, et non " + v;
       }
       o.threads = static_cast<int>(n);
     } else if (a == "--noise") {
-      if (valeur(i, &v) && !LireBruit(v, &o.alpha)) {
+      if (valeur(i, &v) && !LitBruit(v, &o.alpha)) {
         r.erreur = "--noise attend white, red ou red:ALPHA avec -1 < ALPHA < 1, reçu " + v;
       }
     } else if (a == "--level") {
-      if (valeur(i, &v) && (!LireReel(v, &o.niveau) || !(o.niveau > 0 && o.niveau < 1))) {
+      if (valeur(i, &v) && (!LitReel(v, &o.niveau) || !(o.niveau > 0 && o.niveau < 1))) {
         r.erreur = "--level attend une probabilité entre 0 et 1 exclus, reçu " + v;
       }
     } else if (a == "--scale-average") {
       if (valeur(i, &v)) {
-        if (!LireBande(v, &o.periodeMin, &o.periodeMax)) {
+        if (!LitBande(v, &o.periodeMin, &o.periodeMax)) {
           r.erreur = "--scale-average attend P1:P2 avec 0 <= P1 <= P2 secondes, reçu " + v;
         } else {
           valeur(i, &o.moyenneEchelles);
@@ -455,7 +455,7 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     } else if (a == "--select") {
       if (valeur(i, &v)) {
         o.selection = true;
-        if (!LireSelection(v, &o.i1, &o.i2))
+        if (!LitSelection(v, &o.i1, &o.i2))
           r.erreur = "--select attend I1:I2, tous deux d'au moins 1, et non " + v;
       }
     } else if (a == "--window") {

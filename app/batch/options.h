@@ -91,10 +91,10 @@ struct LectureOptions {
   // more than one is an error here, a run over several files (lot.h) for main.
   std::vector<size_t> fichiers;
 };
-LectureOptions LireOptions(const std::vector<std::string>& arguments);
+LectureOptions LitOptions(const std::vector<std::string>& arguments);
 
 // A whole text as a decimal integer.
-bool LireEntier(const std::string& texte, long* valeur);
+bool LitEntier(const std::string& texte, long* valeur);
 
 // The --help text.
 std::string TexteAide();

@@ -24,7 +24,7 @@ std::optional<Message> Selectionne(const OptionsBatch& o, Session& session) {
 }
 
 std::optional<Message> Decime(const OptionsBatch& o, Session& session) {
-  const LecturePas lecture = LirePas(o.pas);
+  const LecturePas lecture = LitPas(o.pas);
   if (!lecture.accepte) return Message{kMessagePasTropGrand, kTitrePas};
   if (!session.Decime(PasApresPerteFocus(lecture.pas), o.moyenne, o.fenetre)) {
     return Message{kAucunEchantillon, ""};
@@ -43,7 +43,7 @@ SignalTravail ConstruitSignalTravail(const OptionsBatch& o, const std::string& t
     return r;
   }
 
-  const float dt = static_cast<float>(LireNombre(text5));
+  const float dt = static_cast<float>(LitNombre(text5));
   if (!DtValide(dt)) {
     r.echec = MessageDtIncorrect();
     return r;
@@ -66,7 +66,7 @@ SignalTravail ConstruitSignalTravail(const OptionsBatch& o, const std::string& t
     return r;
   }
 
-  const double d = o.diviseur ? LireNombre(*o.diviseur) : 1.0;
+  const double d = o.diviseur ? LitNombre(*o.diviseur) : 1.0;
   if (!session.RetourTemps(d, o.fenetre).construit) r.echec = Message{kAucunEchantillon, ""};
   return r;
 }

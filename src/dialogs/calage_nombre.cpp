@@ -17,7 +17,7 @@ std::string TexteDecimal(float value) {
 NombreLu RelitNombre(std::string_view texte) {
   // Beyond the Single range the value becomes an infinity of its sign, as
   // a Single store would make it.
-  const double lu = LireNombre(texte);
+  const double lu = LitNombre(texte);
   const float v = std::fabs(lu) > std::numeric_limits<float>::max()
                       ? (lu > 0 ? 1.0f : -1.0f) * std::numeric_limits<float>::infinity()
                       : static_cast<float>(lu);

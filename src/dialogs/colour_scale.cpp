@@ -10,7 +10,7 @@
 int ChoixCouleursLogic::NiveauxValides() {
   int n = 0;
   try {
-    n = VersInteger(LireNombre(txtLevels_));
+    n = VersInteger(LitNombre(txtLevels_));
   } catch (const RunError&) {
     n = 0;
   }

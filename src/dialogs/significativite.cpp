@@ -39,17 +39,17 @@ std::variant<ReglageSignificativite, std::string> LitSignificativite(
   ReglageSignificativite r;
   r.rouge = champs.rouge;
   if (champs.rouge) {
-    const std::optional<float> a = LireSingle(champs.alpha);
+    const std::optional<float> a = LitSingle(champs.alpha);
     if (!a || !(*a > -1.0f && *a < 1.0f)) return std::string("α doit être entre -1 et 1 exclus");
     r.alpha = *a;
   }
-  const std::optional<float> p = LireSingle(champs.niveau);
+  const std::optional<float> p = LitSingle(champs.niveau);
   if (!p || !(*p > 0.0f && *p < 1.0f)) {
     return std::string("le niveau doit être une probabilité entre 0 et 1 exclus");
   }
   r.niveau = *p;
-  const std::optional<float> p1 = LireSingle(champs.periodeMin);
-  const std::optional<float> p2 = LireSingle(champs.periodeMax);
+  const std::optional<float> p1 = LitSingle(champs.periodeMin);
+  const std::optional<float> p2 = LitSingle(champs.periodeMax);
   if (!p1 || !p2 || !(*p1 >= 0.0f && *p1 <= *p2)) {
     return std::string("la bande va d'une période P1 à une période P2, 0 <= P1 <= P2 secondes");
   }

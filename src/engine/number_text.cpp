@@ -137,7 +137,7 @@ bool Parse(std::string_view text, const Scan& s, T& value) {
 
 }  // namespace
 
-double LireNombre(std::string_view text) {
+double LitNombre(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   const Scan s = ScanNumber(text, i);
@@ -151,7 +151,7 @@ double LireNombre(std::string_view text) {
   return s.negative ? -value : value;
 }
 
-std::optional<float> LireSingle(std::string_view text) {
+std::optional<float> LitSingle(std::string_view text) {
   const Scan s = ScanNumber(text, 0);
   if (!s.found || s.end != text.size()) return std::nullopt;
   float value = 0.0f;

@@ -329,7 +329,7 @@ double ReferenceDecibels(const PlotModel& m) {
   return Reference(m, c);
 }
 
-void ColorierParBoites(PlotModel& m, const ColourScale& scale, Surface& plot, Surface* legend) {
+void ColorieParBoites(PlotModel& m, const ColourScale& scale, Surface& plot, Surface* legend) {
   Carte c;
   if (Prepare(m, scale, plot, c)) PeintParBoites(c, scale, plot);
   Legende(m, scale, legend);

@@ -13,10 +13,10 @@
 // (when a legend surface is given).
 //
 // Colorier writes straight into the raster when the surface has one, with a
-// result identical pixel for pixel to ColorierParBoites, which paints every
+// result identical pixel for pixel to ColorieParBoites, which paints every
 // cell through FilledBox (and serves any surface).
 void Colorier(PlotModel& m, const ColourScale& scale, Surface& plot, Surface* legend);
-void ColorierParBoites(PlotModel& m, const ColourScale& scale, Surface& plot, Surface* legend);
+void ColorieParBoites(PlotModel& m, const ColourScale& scale, Surface& plot, Surface* legend);
 
 // The reference of the dB mapping: the largest value of the colour-map
 // variable at the nodes inside the visible window (data units, bounds

@@ -160,7 +160,7 @@ ColourScale EchelleDefaut() {
 std::optional<double> DynamiqueLue(std::string_view texte) {
   double d = 0.0;
   try {
-    d = LireNombre(texte);
+    d = LitNombre(texte);
   } catch (const RunError&) {
     return std::nullopt;
   }

@@ -41,14 +41,14 @@ class Source {
   virtual ~Source() = default;
   virtual int64_t Taille() const = 0;
   // Reads n bytes at pos; false when they are not all there.
-  virtual bool Lire(int64_t pos, size_t n, uint8_t* dst) = 0;
+  virtual bool Lit(int64_t pos, size_t n, uint8_t* dst) = 0;
 };
 
 class SourceMemoire : public Source {
  public:
   explicit SourceMemoire(std::span<const uint8_t> octets) : octets_(octets) {}
   int64_t Taille() const override { return static_cast<int64_t>(octets_.size()); }
-  bool Lire(int64_t pos, size_t n, uint8_t* dst) override {
+  bool Lit(int64_t pos, size_t n, uint8_t* dst) override {
     if (pos < 0 || static_cast<uint64_t>(pos) > octets_.size() || n > octets_.size() - pos) {
       return false;
     }
@@ -72,7 +72,7 @@ class SourceFichier : public Source {
   }
   bool Ouvert() const { return taille_ >= 0; }
   int64_t Taille() const override { return taille_; }
-  bool Lire(int64_t pos, size_t n, uint8_t* dst) override {
+  bool Lit(int64_t pos, size_t n, uint8_t* dst) override {
     if (pos < 0 || pos > taille_ || static_cast<int64_t>(n) > taille_ - pos) return false;
     flux_.clear();
     flux_.seekg(pos);
@@ -85,7 +85,7 @@ class SourceFichier : public Source {
   int64_t taille_ = -1;
 };
 
-void LireFormat(const uint8_t* corps, uint32_t tailleChunk, FichierWave& f) {
+void LitFormat(const uint8_t* corps, uint32_t tailleChunk, FichierWave& f) {
   WaveEntete& e = f.entete;
   const uint16_t format = U16(corps);
   e.Format = static_cast<int16_t>(format);
@@ -99,10 +99,10 @@ void LireFormat(const uint8_t* corps, uint32_t tailleChunk, FichierWave& f) {
            std::equal(kSousFormatPcm.begin(), kSousFormatPcm.end(), corps + 24));
 }
 
-Resultat<FichierWave> Analyser(Source& source) {
+Resultat<FichierWave> Analyse(Source& source) {
   const int64_t lof = source.Taille();
   uint8_t riff[kTailleRiff];
-  if (lof < kTailleRiff || !source.Lire(0, sizeof riff, riff)) return ErreurLectureWave();
+  if (lof < kTailleRiff || !source.Lit(0, sizeof riff, riff)) return ErreurLectureWave();
 
   FichierWave f;
   f.longueurFichier = lof;
@@ -116,7 +116,7 @@ Resultat<FichierWave> Analyser(Source& source) {
   // most lof / 8 steps whatever the size fields say.
   for (int64_t pos = kTailleRiff; pos + kTailleEnteteChunk <= lof;) {
     uint8_t chunk[kTailleEnteteChunk];
-    if (!source.Lire(pos, sizeof chunk, chunk)) return ErreurLectureWave();
+    if (!source.Lit(pos, sizeof chunk, chunk)) return ErreurLectureWave();
     const std::string id = Texte4(chunk);
     const uint32_t taille = U32(chunk + 4);
     const int64_t corps = pos + kTailleEnteteChunk;
@@ -124,10 +124,10 @@ Resultat<FichierWave> Analyser(Source& source) {
       if (taille < kTailleFmtMinimale) return ErreurLectureWave();
       uint8_t fmt[kTailleFmtExtensible] = {};
       const size_t aLire = std::min<size_t>(taille, kTailleFmtExtensible);
-      if (!source.Lire(corps, aLire, fmt)) return ErreurLectureWave();
+      if (!source.Lit(corps, aLire, fmt)) return ErreurLectureWave();
       f.entete.Fmtchunk = id;
       f.entete.FmtSize = static_cast<int32_t>(taille);
-      LireFormat(fmt, static_cast<uint32_t>(aLire), f);
+      LitFormat(fmt, static_cast<uint32_t>(aLire), f);
       formatLu = true;
     } else if (id == "data" && !donneesTrouvees) {
       f.entete.Datachunk = id;
@@ -160,7 +160,7 @@ class Decodeur {
 
   size_t OctetsParTrame() const { return static_cast<size_t>(octets_) * (stereo_ ? 2 : 1); }
 
-  void Decoder(const uint8_t* p, size_t trames) {
+  void Decode(const uint8_t* p, size_t trames) {
     if (octets_ == 1) {
       Boucle(p, trames, [](const uint8_t* q) { return static_cast<float>(*q); });
     } else {
@@ -197,8 +197,8 @@ class Decodeur {
   size_t k_ = 0;
 };
 
-Resultat<SignalWave> Charger(Source& source, ChoixCanal choix) {
-  auto lu = Analyser(source);
+Resultat<SignalWave> Charge(Source& source, ChoixCanal choix) {
+  auto lu = Analyse(source);
   if (!lu.ok()) return lu.erreur();
   const FichierWave& f = lu.valeur();
   if (auto refus = Incompatibilite(f)) return *refus;
@@ -223,8 +223,8 @@ Resultat<SignalWave> Charger(Source& source, ChoixCanal choix) {
   int64_t pos = f.longueurEntete;
   while (trames > 0) {
     const size_t n = std::min(trames, bloc.size() / parTrame);
-    if (!source.Lire(pos, n * parTrame, bloc.data())) return ErreurLectureWave();
-    decodeur.Decoder(bloc.data(), n);
+    if (!source.Lit(pos, n * parTrame, bloc.data())) return ErreurLectureWave();
+    decodeur.Decode(bloc.data(), n);
     pos += static_cast<int64_t>(n * parTrame);
     trames -= n;
   }
@@ -237,15 +237,15 @@ Message ErreurLectureWave() {
   return {kErreurLectureWaves, kTitreLectureWaves};
 }
 
-Resultat<FichierWave> LireEnteteWave(std::span<const uint8_t> octets) {
+Resultat<FichierWave> LitEnteteWave(std::span<const uint8_t> octets) {
   SourceMemoire source(octets);
-  return Analyser(source);
+  return Analyse(source);
 }
 
-Resultat<FichierWave> LireEnteteWave(const std::string& chemin) {
+Resultat<FichierWave> LitEnteteWave(const std::string& chemin) {
   SourceFichier source(chemin);
   if (!source.Ouvert()) return ErreurLectureWave();
-  return Analyser(source);
+  return Analyse(source);
 }
 
 std::optional<Message> Incompatibilite(const FichierWave& fichier) {
@@ -289,13 +289,13 @@ std::string Text5Wave(const WaveEntete& entete) {
   return StrDouble(1.0 / entete.SampleRate);
 }
 
-Resultat<SignalWave> LireSignalWave(std::span<const uint8_t> octets, ChoixCanal choix) {
+Resultat<SignalWave> LitSignalWave(std::span<const uint8_t> octets, ChoixCanal choix) {
   SourceMemoire source(octets);
-  return Charger(source, choix);
+  return Charge(source, choix);
 }
 
-Resultat<SignalWave> LireSignalWave(const std::string& chemin, ChoixCanal choix) {
+Resultat<SignalWave> LitSignalWave(const std::string& chemin, ChoixCanal choix) {
   SourceFichier source(chemin);
   if (!source.Ouvert()) return ErreurLectureWave();
-  return Charger(source, choix);
+  return Charge(source, choix);
 }

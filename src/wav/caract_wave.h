@@ -75,8 +75,8 @@ struct FichierWave {
 // its header, has no "fmt " chunk of at least 16 bytes or no "data" chunk,
 // or has a sample rate that is not positive. A file of an unsupported kind
 // still reads (the dialog shows its header): see Incompatibilite.
-Resultat<FichierWave> LireEnteteWave(std::span<const uint8_t> octets);
-Resultat<FichierWave> LireEnteteWave(const std::string& chemin);
+Resultat<FichierWave> LitEnteteWave(std::span<const uint8_t> octets);
+Resultat<FichierWave> LitEnteteWave(const std::string& chemin);
 
 // Why the samples of this file cannot be loaded: a width other than 8 or
 // 16 bits, a channel count other than 1 or 2, a compressed format.
@@ -134,5 +134,5 @@ struct SignalWave {
 // reads every sample of the data chunk for the channel choice (a choice
 // other than Premier counts only for a stereo file). The file is read in
 // large blocks. More samples than the memory holds give the read error.
-Resultat<SignalWave> LireSignalWave(std::span<const uint8_t> octets, ChoixCanal choix);
-Resultat<SignalWave> LireSignalWave(const std::string& chemin, ChoixCanal choix);
+Resultat<SignalWave> LitSignalWave(std::span<const uint8_t> octets, ChoixCanal choix);
+Resultat<SignalWave> LitSignalWave(const std::string& chemin, ChoixCanal choix);

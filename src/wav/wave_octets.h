@@ -34,7 +34,7 @@ struct PlanWave {
 
 // RIFF header, "fmt " chunk (16 bytes, 40 for the extensible format), the extra chunks (each padded
 // to an even size), then the "data" chunk (padded too).
-std::vector<uint8_t> ConstruireWave(const PlanWave& plan);
+std::vector<uint8_t> ConstruitWave(const PlanWave& plan);
 
 // Sample bytes of 16-bit signed values, little-endian.
 std::vector<uint8_t> OctetsPcm16(const std::vector<int16_t>& valeurs);

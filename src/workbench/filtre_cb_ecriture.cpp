@@ -6,8 +6,8 @@
 
 #include "workbench/filtre_cb_format.h"
 
-std::optional<Message> EnregistreurFiltre::Ouvrir(const std::string& chemin) {
-  Fermer();
+std::optional<Message> EnregistreurFiltre::Ouvre(const std::string& chemin) {
+  Ferme();
   std::error_code erreur;
   if (!std::filesystem::is_directory(chemin, erreur)) {
     fichier_.open(chemin, std::ios::binary | std::ios::trunc);
@@ -19,17 +19,17 @@ std::optional<Message> EnregistreurFiltre::Ouvrir(const std::string& chemin) {
   return std::nullopt;
 }
 
-std::optional<Message> EnregistreurFiltre::Ajouter(float f1, float f2) {
+std::optional<Message> EnregistreurFiltre::Ajoute(float f1, float f2) {
   if (fichier_.is_open()) {
     fichier_ << LigneFiltre(f1, f2);
     fichier_.flush();
     if (fichier_.good()) return std::nullopt;
   }
-  Fermer();
+  Ferme();
   return Message{kErreurEcriture, kTitreEcriture};
 }
 
-void EnregistreurFiltre::Fermer() {
+void EnregistreurFiltre::Ferme() {
   if (fichier_.is_open()) fichier_.close();
   fichier_.clear();
 }
@@ -37,18 +37,18 @@ void EnregistreurFiltre::Fermer() {
 std::optional<Message> EnregistrerFiltre(WorkbenchState& etat, EnregistreurFiltre& enregistreur,
                                          const std::string& chemin) {
   etat.EnregFiltre = false;
-  std::optional<Message> message = enregistreur.Ouvrir(chemin);
+  std::optional<Message> message = enregistreur.Ouvre(chemin);
   etat.EnregFiltre = !message;
   return message;
 }
 
 std::optional<Message> AjouteBande(WorkbenchState& etat, EnregistreurFiltre& enregistreur) {
-  std::optional<Message> message = enregistreur.Ajouter(etat.F1, etat.F2);
+  std::optional<Message> message = enregistreur.Ajoute(etat.F1, etat.F2);
   if (message) etat.EnregFiltre = false;
   return message;
 }
 
 void FinEnreg(WorkbenchState& etat, EnregistreurFiltre& enregistreur) {
-  enregistreur.Fermer();
+  enregistreur.Ferme();
   etat.EnregFiltre = false;
 }

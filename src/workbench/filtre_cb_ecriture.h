@@ -22,11 +22,11 @@ class EnregistreurFiltre {
  public:
   // Opens the file for writing, replacing its contents; any file being
   // recorded is closed first. The message when it cannot be opened.
-  std::optional<Message> Ouvrir(const std::string& chemin);
+  std::optional<Message> Ouvre(const std::string& chemin);
   // Appends the line of one band and flushes it; the message when the
   // write fails (the file is then closed).
-  std::optional<Message> Ajouter(float f1, float f2);
-  void Fermer();
+  std::optional<Message> Ajoute(float f1, float f2);
+  void Ferme();
   bool Ouvert() const { return fichier_.is_open(); }
 
  private:

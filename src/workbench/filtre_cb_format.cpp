@@ -27,7 +27,7 @@ void SauteBlancs(std::string_view s, size_t& p) {
 // The number at p, which must be whole: sign, digits, point, digits (at
 // least one digit in all), then an optional exponent with at least one
 // digit. Moves p past it; empty when there is no number at p.
-std::optional<float> LitNombre(std::string_view s, size_t& p) {
+std::optional<float> LitNombreComplet(std::string_view s, size_t& p) {
   const size_t debut = p;
   size_t q = p;
   if (q < s.size() && (s[q] == '+' || s[q] == '-')) ++q;
@@ -45,7 +45,7 @@ std::optional<float> LitNombre(std::string_view s, size_t& p) {
     while (q < s.size() && Chiffre(s[q])) ++q, ++exposant;
     if (exposant == 0) return std::nullopt;
   }
-  const double v = LireNombre(s.substr(debut, q - debut));
+  const double v = LitNombre(s.substr(debut, q - debut));
   if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return std::nullopt;
   p = q;
   return static_cast<float>(v);
@@ -53,10 +53,10 @@ std::optional<float> LitNombre(std::string_view s, size_t& p) {
 
 }  // namespace
 
-std::optional<Bande> LireLigneFiltre(std::string_view ligne) {
+std::optional<Bande> LitLigneFiltre(std::string_view ligne) {
   size_t p = 0;
   SauteBlancs(ligne, p);
-  const std::optional<float> f1 = LitNombre(ligne, p);
+  const std::optional<float> f1 = LitNombreComplet(ligne, p);
   if (!f1) return std::nullopt;
   const size_t finPremier = p;
   SauteBlancs(ligne, p);
@@ -66,7 +66,7 @@ std::optional<Bande> LireLigneFiltre(std::string_view ligne) {
   } else if (p == finPremier) {
     return std::nullopt;  // the two numbers run into each other
   }
-  const std::optional<float> f2 = LitNombre(ligne, p);
+  const std::optional<float> f2 = LitNombreComplet(ligne, p);
   if (!f2) return std::nullopt;
   SauteBlancs(ligne, p);
   if (p != ligne.size()) return std::nullopt;

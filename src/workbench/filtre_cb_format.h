@@ -35,7 +35,7 @@ inline constexpr float kLog2FrequenceMax = 160.0f;
 // layout and the print-zone layout are read. Empty when the line is anything
 // else, when an end is beyond the Single range or +-kLog2FrequenceMax, or
 // when the upper end is below the lower one.
-std::optional<Bande> LireLigneFiltre(std::string_view ligne);
+std::optional<Bande> LitLigneFiltre(std::string_view ligne);
 
 // A line of blanks only, which a reader skips.
 bool LigneVide(std::string_view ligne);

@@ -50,7 +50,7 @@ class LecteurBandes {
     std::string_view ligne(ligne_);
     if (lignes_ == 1 && ligne.starts_with("\xEF\xBB\xBF")) ligne.remove_prefix(3);
     if (!LigneVide(ligne)) {
-      const std::optional<Bande> bande = LireLigneFiltre(ligne);
+      const std::optional<Bande> bande = LitLigneFiltre(ligne);
       if (!bande) return false;
       bandes_.push_back(*bande);
     }
@@ -65,7 +65,7 @@ class LecteurBandes {
 
 }  // namespace
 
-Resultat<std::vector<Bande>> LireFichierFiltre(const std::string& chemin) {
+Resultat<std::vector<Bande>> LitFichierFiltre(const std::string& chemin) {
   std::error_code erreur;
   if (std::filesystem::is_directory(chemin, erreur)) return ErreurLectureFiltre();
   std::ifstream fichier(chemin, std::ios::binary);
@@ -85,7 +85,7 @@ Resultat<std::vector<Bande>> LireFichierFiltre(const std::string& chemin) {
 
 std::optional<Message> LireFiltre(WorkbenchState& etat, const std::string& chemin, float dt) {
   if (!DtValide(dt)) return MessageDtIncorrect();
-  auto lu = LireFichierFiltre(chemin);
+  auto lu = LitFichierFiltre(chemin);
   if (!lu.ok()) return lu.erreur();
   etat.Dt = dt;
   const std::vector<Bande>& bandes = lu.valeur();

@@ -26,10 +26,10 @@ bool FichierExiste(const std::string& chemin);
 // Every band of the file, in file order. Lines end with CR LF or LF, the
 // last one may have no line end, lines of blanks are skipped and a UTF-8
 // byte order mark at the start is ignored. Any other line must be a band
-// (LireLigneFiltre); a bad line, a file that cannot be opened or read, or
+// (LitLigneFiltre); a bad line, a file that cannot be opened or read, or
 // one beyond the limits gives the message " Erreur de lecture " / "Lecture".
 // An empty file has no band.
-Resultat<std::vector<Bande>> LireFichierFiltre(const std::string& chemin);
+Resultat<std::vector<Bande>> LitFichierFiltre(const std::string& chemin);
 
 // LireFiltre_Click once the file is chosen, dt being the value of Text5:
 // the whole file is read first and its bands are cut (CoupeBande) only when

@@ -40,7 +40,7 @@ bool EstSeparateur(char c) {
 // Every token of [p, fin), each whole. `surNombre` takes each value and
 // returns false to stop the reading as failed.
 template <class SurNombre>
-bool LireJetons(const char* p, const char* fin, SurNombre& surNombre) {
+bool LitJetons(const char* p, const char* fin, SurNombre& surNombre) {
   while (p < fin) {
     if (EstSeparateur(*p)) {
       ++p;
@@ -50,7 +50,7 @@ bool LireJetons(const char* p, const char* fin, SurNombre& surNombre) {
     while (p < fin && !EstSeparateur(*p)) ++p;
     const size_t longueur = static_cast<size_t>(p - debut);
     if (longueur > kLongueurMaxJeton) return false;
-    const std::optional<float> v = LireSingle(std::string_view(debut, longueur));
+    const std::optional<float> v = LitSingle(std::string_view(debut, longueur));
     if (!v || !surNombre(*v)) return false;
   }
   return true;
@@ -61,9 +61,9 @@ size_t SautBom(const char* p, size_t n) {
 }
 
 template <class SurNombre>
-bool LireTexte(std::string_view texte, SurNombre& surNombre) {
+bool LitTexte(std::string_view texte, SurNombre& surNombre) {
   const size_t bom = SautBom(texte.data(), texte.size());
-  return LireJetons(texte.data() + bom, texte.data() + texte.size(), surNombre);
+  return LitJetons(texte.data() + bom, texte.data() + texte.size(), surNombre);
 }
 
 struct FermeFichier {
@@ -93,7 +93,7 @@ std::unique_ptr<std::FILE, FermeFichier> OuvreFichierRegulier(const std::string&
 // is smaller); a token cut by the end of a block is carried over to the
 // next.
 template <class SurNombre>
-bool LireFichier(const std::string& chemin, SurNombre& surNombre) {
+bool LitFichier(const std::string& chemin, SurNombre& surNombre) {
   size_t taille = 0;
   std::unique_ptr<std::FILE, FermeFichier> f = OuvreFichierRegulier(chemin, taille);
   if (!f) return false;
@@ -115,7 +115,7 @@ bool LireFichier(const std::string& chemin, SurNombre& surNombre) {
     if (!fin) {
       while (limite > debut && !EstSeparateur(tampon[limite - 1])) --limite;
     }
-    if (!LireJetons(tampon.data() + debut, tampon.data() + limite, surNombre)) return false;
+    if (!LitJetons(tampon.data() + debut, tampon.data() + limite, surNombre)) return false;
     if (fin) return true;
     report = n - limite;
     if (report > kLongueurMaxJeton) return false;
@@ -125,7 +125,7 @@ bool LireFichier(const std::string& chemin, SurNombre& surNombre) {
 
 // Counts one more value and widens the extremes; false when a Long cannot
 // count it.
-bool Ajouter(CompteTexte& c, float v) {
+bool Ajoute(CompteTexte& c, float v) {
   if (c.Nreel == std::numeric_limits<int32_t>::max()) return false;
   if (++c.Nreel == 1) {
     c.LuMin = c.LuMax = v;
@@ -137,17 +137,17 @@ bool Ajouter(CompteTexte& c, float v) {
 }
 
 // The counting pass over any source.
-template <class Lire>
-Resultat<CompteTexte> Compter(Lire lire) {
+template <class Lecteur>
+Resultat<CompteTexte> Compte(Lecteur lire) {
   CompteTexte c;
-  auto surNombre = [&c](float v) { return Ajouter(c, v); };
+  auto surNombre = [&c](float v) { return Ajoute(c, v); };
   if (!lire(surNombre)) return ErreurLecture();
   return c;
 }
 
 // The storing pass over any source, checked against the count.
-template <class Lire>
-Resultat<SignalTexte> Stocker(Lire lire, const CompteTexte& compte) {
+template <class Lecteur>
+Resultat<SignalTexte> Stocke(Lecteur lire, const CompteTexte& compte) {
   if (compte.Nreel < 1) return ErreurLecture();
   SignalTexte s;
   try {
@@ -160,7 +160,7 @@ Resultat<SignalTexte> Stocker(Lire lire, const CompteTexte& compte) {
   auto surNombre = [&](float v) {
     if (relu.Nreel == compte.Nreel) return false;
     s.SignalLu[relu.Nreel + 1] = v;
-    return Ajouter(relu, v);
+    return Ajoute(relu, v);
   };
   if (!lire(surNombre) || !(relu == compte)) return ErreurLecture();
   s.Nreel = compte.Nreel;
@@ -170,44 +170,44 @@ Resultat<SignalTexte> Stocker(Lire lire, const CompteTexte& compte) {
   return s;
 }
 
-template <class Lire>
-Resultat<SignalTexte> Charger(Lire lire) {
-  Resultat<CompteTexte> compte = Compter(lire);
+template <class Lecteur>
+Resultat<SignalTexte> Charge(Lecteur lire) {
+  Resultat<CompteTexte> compte = Compte(lire);
   if (!compte.ok()) return compte.erreur();
-  return Stocker(lire, compte.valeur());
+  return Stocke(lire, compte.valeur());
 }
 
 auto SourceFichier(const std::string& chemin) {
-  return [&chemin](auto& surNombre) { return LireFichier(chemin, surNombre); };
+  return [&chemin](auto& surNombre) { return LitFichier(chemin, surNombre); };
 }
 
 auto SourceTexte(std::string_view texte) {
-  return [texte](auto& surNombre) { return LireTexte(texte, surNombre); };
+  return [texte](auto& surNombre) { return LitTexte(texte, surNombre); };
 }
 
 }  // namespace
 
-Resultat<CompteTexte> CompterFichierTexte(const std::string& chemin) {
-  return Compter(SourceFichier(chemin));
+Resultat<CompteTexte> CompteDeFichierTexte(const std::string& chemin) {
+  return Compte(SourceFichier(chemin));
 }
 
-Resultat<CompteTexte> CompterTexte(std::string_view texte) {
-  return Compter(SourceTexte(texte));
+Resultat<CompteTexte> CompteDeTexte(std::string_view texte) {
+  return Compte(SourceTexte(texte));
 }
 
-Resultat<SignalTexte> LireFichierTexte(const std::string& chemin, const CompteTexte& compte) {
-  return Stocker(SourceFichier(chemin), compte);
+Resultat<SignalTexte> LitFichierTexte(const std::string& chemin, const CompteTexte& compte) {
+  return Stocke(SourceFichier(chemin), compte);
 }
 
-Resultat<SignalTexte> ChargerFichierTexte(const std::string& chemin) {
-  return Charger(SourceFichier(chemin));
+Resultat<SignalTexte> ChargeFichierTexte(const std::string& chemin) {
+  return Charge(SourceFichier(chemin));
 }
 
-Resultat<SignalTexte> ChargerTexte(std::string_view texte) {
-  return Charger(SourceTexte(texte));
+Resultat<SignalTexte> ChargeTexteEnMemoire(std::string_view texte) {
+  return Charge(SourceTexte(texte));
 }
 
-void InstallerSignalTexte(WorkbenchState& etat, SignalTexte signal, std::string chemin) {
+void InstalleSignalTexte(WorkbenchState& etat, SignalTexte signal, std::string chemin) {
   etat.SignalLu = std::move(signal.SignalLu);
   etat.Nreel = signal.Nreel;
   etat.LuMin = signal.LuMin;

@@ -60,17 +60,17 @@ struct SignalTexte {
 
 // Counting pass over a file or over text in memory. A file or text without
 // any number counts Nreel = 0 and succeeds.
-Resultat<CompteTexte> CompterFichierTexte(const std::string& chemin);
-Resultat<CompteTexte> CompterTexte(std::string_view texte);
+Resultat<CompteTexte> CompteDeFichierTexte(const std::string& chemin);
+Resultat<CompteTexte> CompteDeTexte(std::string_view texte);
 
 // Storing pass: reads exactly compte.Nreel numbers (compte.Nreel >= 1) and
 // fails unless the file gives that count and those extremes.
-Resultat<SignalTexte> LireFichierTexte(const std::string& chemin, const CompteTexte& compte);
+Resultat<SignalTexte> LitFichierTexte(const std::string& chemin, const CompteTexte& compte);
 
 // Both passes. A file without any number fails too: there is nothing to draw.
-Resultat<SignalTexte> ChargerFichierTexte(const std::string& chemin);
-Resultat<SignalTexte> ChargerTexte(std::string_view texte);
+Resultat<SignalTexte> ChargeFichierTexte(const std::string& chemin);
+Resultat<SignalTexte> ChargeTexteEnMemoire(std::string_view texte);
 
 // Takes a loaded signal into the state: SignalLu, Nreel, LuMin, LuMax and
 // NomFichier; a text signal has ModeWave false and PasCanal 1.
-void InstallerSignalTexte(WorkbenchState& etat, SignalTexte signal, std::string chemin);
+void InstalleSignalTexte(WorkbenchState& etat, SignalTexte signal, std::string chemin);

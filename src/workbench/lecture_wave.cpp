@@ -5,8 +5,8 @@
 #include <limits>
 #include <utility>
 
-std::optional<Message> InstallerSignalWave(WorkbenchState& etat, SignalWave signal,
-                                           const FichierWave& fichier, const std::string& chemin) {
+std::optional<Message> InstalleSignalWave(WorkbenchState& etat, SignalWave signal,
+                                          const FichierWave& fichier, const std::string& chemin) {
   if (signal.Nreel == 0) return ErreurLectureWave();
   etat.SignalLu = std::move(signal.SignalLu);
   etat.Nreel = signal.Nreel;

@@ -12,5 +12,5 @@
 // the bytes after it. A series without any sample is refused with the read
 // error, since there is nothing to draw (a picture scale cannot have a zero
 // width); the state is then unchanged.
-std::optional<Message> InstallerSignalWave(WorkbenchState& etat, SignalWave signal,
-                                           const FichierWave& fichier, const std::string& chemin);
+std::optional<Message> InstalleSignalWave(WorkbenchState& etat, SignalWave signal,
+                                          const FichierWave& fichier, const std::string& chemin);

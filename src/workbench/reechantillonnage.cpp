@@ -8,8 +8,8 @@
 #include "engine/number_text.h"
 #include "engine/run_error.h"
 
-LecturePas LirePas(std::string_view texte) {
-  const double v = LireNombre(texte);
+LecturePas LitPas(std::string_view texte) {
+  const double v = LitNombre(texte);
   if (v >= 32767.5) return {false, 0};
   if (v < -32768.5) return {true, 0};
   return {true, VersInteger(v)};
@@ -20,7 +20,7 @@ int16_t PasApresPerteFocus(int16_t pas) {
 }
 
 bool DiviseurAccepte(std::string_view texte) {
-  return LireNombre(texte) >= 1.0;
+  return LitNombre(texte) >= 1.0;
 }
 
 namespace {
@@ -104,8 +104,8 @@ bool Finish(WorkbenchState& etat, const ModeReechantillonnage& mode, FenetreSpec
   return etat.Nmax > 0;
 }
 
-bool Reechantillonner(WorkbenchState& etat, const ModeReechantillonnage& mode, int32_t k,
-                      FenetreSpectrale fenetre) {
+bool Reechantillonne(WorkbenchState& etat, const ModeReechantillonnage& mode, int32_t k,
+                     FenetreSpectrale fenetre) {
   SignalSecondaire second =
       Lire_Data_Second(etat.SignalLu, etat.I1, etat.I2, mode.fourier ? 1 : k, etat.Moyenne);
   etat.SignalSecond = std::move(second.SignalSecond);

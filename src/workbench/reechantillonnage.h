@@ -26,7 +26,7 @@ struct LecturePas {
   bool accepte = true;
   int16_t pas = 0;
 };
-LecturePas LirePas(std::string_view texte);
+LecturePas LitPas(std::string_view texte);
 
 // Text7 losing the focus: a step below 1 becomes 2 (not 1).
 int16_t PasApresPerteFocus(int16_t pas);
@@ -81,5 +81,5 @@ bool Finish(WorkbenchState& etat, const ModeReechantillonnage& mode, FenetreSpec
 // Fourier mode) and Moyenne into the state (SecondMin and SecondMax stay when
 // there is no sample), then Finish. Returns Finish's answer; draw Signal
 // when it is true.
-bool Reechantillonner(WorkbenchState& etat, const ModeReechantillonnage& mode, int32_t k,
-                      FenetreSpectrale fenetre);
+bool Reechantillonne(WorkbenchState& etat, const ModeReechantillonnage& mode, int32_t k,
+                     FenetreSpectrale fenetre);

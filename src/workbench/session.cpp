@@ -13,27 +13,27 @@
 #include "workbench/spectre_retour.h"
 
 std::optional<Message> Session::ChargeTexte(const std::string& chemin, const CompteTexte& compte) {
-  Resultat<SignalTexte> lu = LireFichierTexte(chemin, compte);
+  Resultat<SignalTexte> lu = LitFichierTexte(chemin, compte);
   if (!lu.ok()) return lu.erreur();
-  InstallerSignalTexte(etat_, std::move(lu.valeur()), chemin);
+  InstalleSignalTexte(etat_, std::move(lu.valeur()), chemin);
   Reset();
   return std::nullopt;
 }
 
 std::optional<Message> Session::ChargeTexte(const std::string& chemin) {
-  Resultat<SignalTexte> lu = ChargerFichierTexte(chemin);
+  Resultat<SignalTexte> lu = ChargeFichierTexte(chemin);
   if (!lu.ok()) return lu.erreur();
-  InstallerSignalTexte(etat_, std::move(lu.valeur()), chemin);
+  InstalleSignalTexte(etat_, std::move(lu.valeur()), chemin);
   Reset();
   return std::nullopt;
 }
 
 std::optional<Message> Session::ChargeWave(const std::string& chemin, const FichierWave& fichier,
                                            ChoixCanal canal) {
-  Resultat<SignalWave> lu = LireSignalWave(chemin, canal);
+  Resultat<SignalWave> lu = LitSignalWave(chemin, canal);
   if (!lu.ok()) return lu.erreur();
   if (std::optional<Message> e =
-          InstallerSignalWave(etat_, std::move(lu.valeur()), fichier, chemin)) {
+          InstalleSignalWave(etat_, std::move(lu.valeur()), fichier, chemin)) {
     return e;
   }
   Reset();
@@ -141,7 +141,7 @@ std::optional<int32_t> Session::CompteSecond(const ModeReechantillonnage& mode) 
 Session::SignalConstruit Session::Reechantillonne(const ModeReechantillonnage& mode, int32_t k,
                                                   FenetreSpectrale fenetre) {
   SignalConstruit r;
-  r.construit = Reechantillonner(etat_, mode, k, fenetre);
+  r.construit = ::Reechantillonne(etat_, mode, k, fenetre);
   r.compte = CombienN(etat_.I1, etat_.I2, mode);
   parcours_.SignalTravail(r.construit);
   return r;

@@ -10,13 +10,13 @@ Ondelette OndeletteALaPosition(int32_t position) {
   return kOndelettes[static_cast<size_t>(position)].ondelette;
 }
 
-ParametresAnalyse LireParametresAnalyse(const TextesAnalyse& textes) {
+ParametresAnalyse LitParametresAnalyse(const TextesAnalyse& textes) {
   ParametresAnalyse p;
   p.ondelette = OndeletteALaPosition(textes.ondelette);
-  p.parametre = LireNombre(textes.parametre);
-  p.echelleDepart = LireNombre(textes.echelleDepart);
-  p.sousEchelles = LireNombre(textes.sousEchelles);
-  p.octaves = LireNombre(textes.octaves);
-  p.dt = LireNombre(textes.dt) * LireNombre(textes.fourier ? textes.diviseur : textes.pas);
+  p.parametre = LitNombre(textes.parametre);
+  p.echelleDepart = LitNombre(textes.echelleDepart);
+  p.sousEchelles = LitNombre(textes.sousEchelles);
+  p.octaves = LitNombre(textes.octaves);
+  p.dt = LitNombre(textes.dt) * LitNombre(textes.fourier ? textes.diviseur : textes.pas);
   return p;
 }

@@ -29,4 +29,4 @@ Ondelette OndeletteALaPosition(int32_t position);
 // interval of the working signal is the file's interval times the number of
 // the step, or of the divisor in the Fourier mode, in double. The roundings
 // and range checks are the run's own steps.
-ParametresAnalyse LireParametresAnalyse(const TextesAnalyse& textes);
+ParametresAnalyse LitParametresAnalyse(const TextesAnalyse& textes);

@@ -75,7 +75,7 @@ TEST_F(Batch, GridAndSpectrumAreTheRunsValues) {
     textes.sousEchelles = c.text3;
     textes.octaves = c.text4;
     if (c.mother == 2) textes.echelleDepart = "3";
-    in.parametres = LireParametresAnalyse(textes);
+    in.parametres = LitParametresAnalyse(textes);
     const ResultatAnalyse r = Analyse(in, EtatAnalyse{});
     ASSERT_FALSE(r.erreur);
     const Grille& g = r.etat.grille;

@@ -61,7 +61,7 @@ PlotModel Modele() {
 }
 
 Contour Lu(const std::string& texte) {
-  std::variant<Contour, std::string> c = LireContour(texte);
+  std::variant<Contour, std::string> c = LitContour(texte);
   EXPECT_TRUE(std::holds_alternative<Contour>(c)) << std::get<std::string>(c);
   return std::get<Contour>(c);
 }

@@ -38,10 +38,10 @@ struct Chirp {
   ResultatAnalyse run;
 
   Chirp() {
-    Resultat<SignalTexte> lu = ChargerFichierTexte(std::string(MARV_EXAMPLES_DIR) + "/chirp.txt");
-    InstallerSignalTexte(etat, std::move(lu.valeur()), "chirp.txt");
+    Resultat<SignalTexte> lu = ChargeFichierTexte(std::string(MARV_EXAMPLES_DIR) + "/chirp.txt");
+    InstalleSignalTexte(etat, std::move(lu.valeur()), "chirp.txt");
     SelectionTotale(etat);
-    Reechantillonner(etat, ModeReechantillonnage{}, 1, FenetreSpectrale::None);
+    Reechantillonne(etat, ModeReechantillonnage{}, 1, FenetreSpectrale::None);
     EntreesAnalyse in;
     in.Signal = etat.Signal;
     in.Nmax = etat.Nmax;

@@ -41,7 +41,7 @@ TEST(BatchLot, SplitsTheCommandLine) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.ligne);
-    const LectureLot l = LireLot(Mots(c.ligne));
+    const LectureLot l = LitLot(Mots(c.ligne));
     EXPECT_EQ(l.lot, c.lot);
     EXPECT_EQ(l.erreur.substr(0, std::string(c.erreur).size()), c.erreur);
     if (!*c.erreur) {
@@ -49,7 +49,7 @@ TEST(BatchLot, SplitsTheCommandLine) {
       EXPECT_EQ(l.options.communs, c.communs);
     }
   }
-  const LectureLot l = LireLot(Mots("a b --jobs 3 --part 2/5 --summary s.csv --quiet"));
+  const LectureLot l = LitLot(Mots("a b --jobs 3 --part 2/5 --summary s.csv --quiet"));
   EXPECT_EQ(l.options.jobs, 3);
   EXPECT_EQ(l.options.part, 2);
   EXPECT_EQ(l.options.parts, 5);

@@ -28,7 +28,7 @@ class MemoireBatch : public OutilBatch {
     PlanWave plan;
     plan.bitsPerSample = 8;
     plan.dataSize = n;
-    const std::vector<uint8_t> entete = ConstruireWave(plan);
+    const std::vector<uint8_t> entete = ConstruitWave(plan);
     const std::string chemin = Chemin(nom);
     const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     EXPECT_GE(fd, 0);

@@ -14,10 +14,10 @@
 namespace {
 
 TEST(BatchOptions, ReadsTheNewOptions) {
-  const LectureOptions r = LireOptions(
-      Mots("in.wav --channel mix --png p.png --bmp p.bmp --size 320x200 "
-           "--filter f.fcb --divisor 2.5 --fourier f.csv "
-           "--contours power:1,2.5,1E3 --contours 5:a:0,0.5,5 --contours time:g:1,2,8"));
+  const LectureOptions r =
+      LitOptions(Mots("in.wav --channel mix --png p.png --bmp p.bmp --size 320x200 "
+                      "--filter f.fcb --divisor 2.5 --fourier f.csv "
+                      "--contours power:1,2.5,1E3 --contours 5:a:0,0.5,5 --contours time:g:1,2,8"));
   ASSERT_EQ(r.erreur, "");
   const OptionsBatch& o = r.options;
   EXPECT_EQ(o.fichier, "in.wav");
@@ -39,9 +39,9 @@ TEST(BatchOptions, ReadsTheNewOptions) {
   EXPECT_EQ(o.contours[2].progression, 2);
   EXPECT_EQ(o.contours[2].nombres, (std::vector<std::string>{"1", "2", "8"}));
 
-  const OptionsBatch bruit = LireOptions(Mots("in.txt --noise red:-0.25 --level 0.99 --coi c.csv "
-                                              "--significance s.csv --global g.csv "
-                                              "--scale-average 2E-4:1e-3 m.csv"))
+  const OptionsBatch bruit = LitOptions(Mots("in.txt --noise red:-0.25 --level 0.99 --coi c.csv "
+                                             "--significance s.csv --global g.csv "
+                                             "--scale-average 2E-4:1e-3 m.csv"))
                                  .options;
   EXPECT_EQ(bruit.alpha, -0.25);
   EXPECT_EQ(bruit.niveau, 0.99);
@@ -51,10 +51,10 @@ TEST(BatchOptions, ReadsTheNewOptions) {
   EXPECT_EQ(bruit.moyenneEchelles, "m.csv");
   EXPECT_EQ(bruit.periodeMin, 2E-4);
   EXPECT_EQ(bruit.periodeMax, 1e-3);
-  EXPECT_EQ(LireOptions(Mots("in.txt --noise white")).options.alpha, 0.0);
-  EXPECT_FALSE(LireOptions(Mots("in.txt --noise white --noise red")).options.alpha);
+  EXPECT_EQ(LitOptions(Mots("in.txt --noise white")).options.alpha, 0.0);
+  EXPECT_FALSE(LitOptions(Mots("in.txt --noise white --noise red")).options.alpha);
 
-  const OptionsBatch defauts = LireOptions({"in.txt", "--png", "p.png"}).options;
+  const OptionsBatch defauts = LitOptions({"in.txt", "--png", "p.png"}).options;
   EXPECT_EQ(defauts.largeur, kLargeurImageDefaut);
   EXPECT_EQ(defauts.hauteur, kHauteurImageDefaut);
   EXPECT_EQ(defauts.canal, ChoixCanal::Premier);
@@ -65,8 +65,8 @@ TEST(BatchOptions, ReadsTheNewOptions) {
 }
 
 TEST(BatchOptions, ReadsThePictureOptions) {
-  const OptionsBatch o = LireOptions(Mots("in.txt --svg s.svg --pdf p.pdf --scale db --range 40.5 "
-                                          "--palette viridis-reversed"))
+  const OptionsBatch o = LitOptions(Mots("in.txt --svg s.svg --pdf p.pdf --scale db --range 40.5 "
+                                         "--palette viridis-reversed"))
                              .options;
   EXPECT_EQ(o.svg, "s.svg");
   EXPECT_EQ(o.pdf, "p.pdf");
@@ -78,7 +78,7 @@ TEST(BatchOptions, ReadsThePictureOptions) {
   EXPECT_FALSE(o.coneSurImage);
   EXPECT_FALSE(o.contourSignificatif);
   const OptionsBatch surcouches =
-      LireOptions(Mots("in.txt --pdf p.pdf --coi-overlay --significance-contour")).options;
+      LitOptions(Mots("in.txt --pdf p.pdf --coi-overlay --significance-contour")).options;
   EXPECT_TRUE(surcouches.coneSurImage);
   EXPECT_TRUE(surcouches.contourSignificatif);
 
@@ -100,12 +100,12 @@ TEST(BatchOptions, ReadsThePictureOptions) {
       {"grey", SchemaCouleurs::Gris, false},
   };
   for (const Cas& c : cas) {
-    const LectureOptions r = LireOptions({"in.txt", "--png", "p.png", "--palette", c.nom});
+    const LectureOptions r = LitOptions({"in.txt", "--png", "p.png", "--palette", c.nom});
     ASSERT_EQ(r.erreur, "") << c.nom;
     EXPECT_EQ(r.options.palette, c.schema) << c.nom;
     EXPECT_EQ(r.options.paletteInversee, c.inverse) << c.nom;
   }
-  const OptionsBatch defauts = LireOptions({"in.txt", "--png", "p.png"}).options;
+  const OptionsBatch defauts = LitOptions({"in.txt", "--png", "p.png"}).options;
   EXPECT_EQ(defauts.echelleValeurs, EchelleValeurs::Lineaire);
   EXPECT_FALSE(defauts.palette.has_value());
   EXPECT_FALSE(defauts.paletteInversee);
@@ -172,7 +172,7 @@ TEST(BatchOptions, RefusesWithAMessage) {
   };
   for (const Cas& c : cases) {
     SCOPED_TRACE(c.ligne);
-    const LectureOptions r = LireOptions(Mots(c.ligne));
+    const LectureOptions r = LitOptions(Mots(c.ligne));
     EXPECT_NE(r.erreur.find(c.message), std::string::npos) << r.erreur;
   }
 }
@@ -180,13 +180,13 @@ TEST(BatchOptions, RefusesWithAMessage) {
 // The options of long recordings.
 TEST(BatchOptions, ReadsAndRefusesTheHopAndColumns) {
   const OptionsBatch o =
-      LireOptions(Mots("in.txt --hop 1024 --quiet --coi c.csv --threads 2")).options;
+      LitOptions(Mots("in.txt --hop 1024 --quiet --coi c.csv --threads 2")).options;
   EXPECT_EQ(o.hop, 1024);
   EXPECT_TRUE(o.silencieux);
   EXPECT_EQ(o.coi, "c.csv");
   EXPECT_TRUE(o.Decime());
-  EXPECT_EQ(LireOptions(Mots("in.txt --columns 4096")).options.colonnes, 4096);
-  const OptionsBatch defauts = LireOptions(Mots("in.txt")).options;
+  EXPECT_EQ(LitOptions(Mots("in.txt --columns 4096")).options.colonnes, 4096);
+  const OptionsBatch defauts = LitOptions(Mots("in.txt")).options;
   EXPECT_FALSE(defauts.Decime());
   EXPECT_EQ(defauts.threads, 0);  // every core
 
@@ -204,7 +204,7 @@ TEST(BatchOptions, ReadsAndRefusesTheHopAndColumns) {
   };
   for (const Cas& c : cases) {
     SCOPED_TRACE(c.ligne);
-    const LectureOptions r = LireOptions(Mots(c.ligne));
+    const LectureOptions r = LitOptions(Mots(c.ligne));
     EXPECT_NE(r.erreur.find(c.message), std::string::npos) << r.erreur;
   }
 }
@@ -226,7 +226,7 @@ TEST(BatchOptions, OwnMessagesAreFrench) {
       {{"--grid", "g.csv"}, "aucun fichier d'entrée"},
   };
   for (const Cas& c : cases) {
-    EXPECT_EQ(LireOptions(c.arguments).erreur, c.message);
+    EXPECT_EQ(LitOptions(c.arguments).erreur, c.message);
   }
   const std::string aide = TexteAide();
   for (const char* texte : {"Usage: marvillons-batch FICHIER [options]",
@@ -281,7 +281,7 @@ TEST(BatchOptions, MeaninglessNumbersAreRefused) {
   };
   for (const Cas& c : cases) {
     SCOPED_TRACE(c.ligne);
-    const std::string erreur = LireOptions(Mots(c.ligne)).erreur;
+    const std::string erreur = LitOptions(Mots(c.ligne)).erreur;
     if (*c.message == '\0') {
       EXPECT_EQ(erreur, "");
     } else {

@@ -73,7 +73,7 @@ TEST_F(OutilBatch, UnsupportedWaveFilesAreRefusedWithTheReadersMessage) {
   PlanWave vingtQuatre;
   vingtQuatre.bitsPerSample = 24;
   vingtQuatre.donnees.assign(300, 0);
-  const std::vector<uint8_t> octets = ConstruireWave(vingtQuatre);
+  const std::vector<uint8_t> octets = ConstruitWave(vingtQuatre);
   Ecrit("24.wav", std::string(octets.begin(), octets.end()));
   Ecrit("texte.WAV", "1 2 3\n");
   Ecrit("nombres.txt", "1 2 3 4 5 6 7 8\n");

@@ -33,7 +33,7 @@ TEST(FormatNombrePropriete, APatternFormatsTheWholeValueOrGivesItsStrForm) {
         motif.find_first_of("0#") != std::string::npos) {
       const int decimales =
           point == std::string::npos ? 0 : static_cast<int>(motif.size() - point - 1);
-      ASSERT_LE(std::fabs(LireNombre(texte) - valeur),
+      ASSERT_LE(std::fabs(LitNombre(texte) - valeur),
                 0.5 * std::pow(10.0, -decimales) * (1 + 1e-9) + std::fabs(valeur) * 1e-15);
       continue;
     }

@@ -45,10 +45,10 @@ TEST(LectureNombresPropriete, ATextIsOneWholeNumberOrNothing) {
     std::smatch m;
     const bool trouve = std::regex_search(reste, m, kNombre);
     const double attendu = trouve ? std::strtod(AvecE(m.str()).c_str(), nullptr) : 0.0;
-    ASSERT_EQ(LireNombre(texte), attendu);
+    ASSERT_EQ(LitNombre(texte), attendu);
 
     // A number of a file: the whole text or nothing.
-    const std::optional<float> v = LireSingle(texte);
+    const std::optional<float> v = LitSingle(texte);
     const bool entier = !texte.empty() && std::regex_search(texte, m, kNombre) &&
                         m.length() == static_cast<long>(texte.size());
     const float f = entier ? std::strtof(AvecE(texte).c_str(), nullptr) : 0.0f;

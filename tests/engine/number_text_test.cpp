@@ -15,7 +15,7 @@ struct ReadCase {
   double expected;
 };
 
-TEST(LireNombre, ReadsTheLeadingNumber) {
+TEST(LitNombre, ReadsTheLeadingNumber) {
   const ReadCase cases[] = {
       {"5.E-6", 0.000005},
       {"  \t 42", 42.0},
@@ -50,25 +50,25 @@ TEST(LireNombre, ReadsTheLeadingNumber) {
       {"1000000000000000000000000000000000000000e-30", 1e9},
   };
   for (const ReadCase& c : cases) {
-    EXPECT_EQ(LireNombre(c.text), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(LitNombre(c.text), c.expected) << '"' << c.text << '"';
   }
 }
 
-TEST(LireNombre, TooLargeReadsAsInfinityWithItsSign) {
-  EXPECT_EQ(LireNombre("1e400"), std::numeric_limits<double>::infinity());
-  EXPECT_EQ(LireNombre("-1e400"), -std::numeric_limits<double>::infinity());
-  EXPECT_EQ(LireNombre("0.001e312"), std::numeric_limits<double>::infinity());
-  EXPECT_EQ(LireNombre(std::string(400, '9')), std::numeric_limits<double>::infinity());
+TEST(LitNombre, TooLargeReadsAsInfinityWithItsSign) {
+  EXPECT_EQ(LitNombre("1e400"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(LitNombre("-1e400"), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(LitNombre("0.001e312"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(LitNombre(std::string(400, '9')), std::numeric_limits<double>::infinity());
 }
 
-TEST(LireNombre, StopsAtTheEndOfTheView) {
+TEST(LitNombre, StopsAtTheEndOfTheView) {
   std::string_view text("12345", 2);
-  EXPECT_EQ(LireNombre(text), 12.0);
+  EXPECT_EQ(LitNombre(text), 12.0);
   std::string_view exponent("3e25", 2);  // "3e" then the view ends
-  EXPECT_EQ(LireNombre(exponent), 3.0);
+  EXPECT_EQ(LitNombre(exponent), 3.0);
 }
 
-TEST(LireSingle, OneWholeNumberRoundedOnceToASingle) {
+TEST(LitSingle, OneWholeNumberRoundedOnceToASingle) {
   struct Case {
     const char* text;
     bool ok;
@@ -99,7 +99,7 @@ TEST(LireSingle, OneWholeNumberRoundedOnceToASingle) {
       {"-", false, 0.0f},
   };
   for (const Case& c : cases) {
-    const std::optional<float> v = LireSingle(c.text);
+    const std::optional<float> v = LitSingle(c.text);
     EXPECT_EQ(v.has_value(), c.ok) << '"' << c.text << '"';
     if (v && c.ok) {
       EXPECT_EQ(*v, c.expected) << '"' << c.text << '"';
@@ -247,7 +247,7 @@ TEST(StrSingle, ReadsBackAsTheSameSingle) {
   // the shown value must read back to within that.
   const float values[] = {3.14159265f, -0.001234567f, 6.02214e23f, 1.17549435e-38f, 65535.5f};
   for (float v : values) {
-    float back = static_cast<float>(LireNombre(StrSingle(v)));
+    float back = static_cast<float>(LitNombre(StrSingle(v)));
     EXPECT_NEAR(back, v, std::fabs(v) * 1e-6f) << StrSingle(v);
   }
 }

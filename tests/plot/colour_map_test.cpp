@@ -95,13 +95,13 @@ std::vector<Cellule> Boites(const SurfaceDouble& s) {
   return out;
 }
 
-TEST(ColorierParBoites, PaintsEveryCellRowByRowInTheColourOfItsMean) {
+TEST(ColorieParBoites, PaintsEveryCellRowByRowInTheColourOfItsMean) {
   PlotModel m = Modele(3, 3);
   const ColourScale scale = Echelle(100);
   SurfaceDouble plot(200, 100, false), legend(40, 200);
   Fenetre(m, plot);
   m.ModeZoom = 1;
-  ColorierParBoites(m, scale, plot, &legend);
+  ColorieParBoites(m, scale, plot, &legend);
   EXPECT_EQ(m.ModeZoom, 0);
   EXPECT_EQ(Boites(plot),
             (std::vector<Cellule>{{1, 1, 2, 2}, {2, 1, 3, 2}, {1, 2, 2, 3}, {2, 2, 3, 3}}));
@@ -113,7 +113,7 @@ TEST(ColorierParBoites, PaintsEveryCellRowByRowInTheColourOfItsMean) {
   EXPECT_EQ(legend.boxes.size(), 20u);
 }
 
-TEST(ColorierParBoites, AfterAZoomOnlyWholeCellsInsideTheWindowArePainted) {
+TEST(ColorieParBoites, AfterAZoomOnlyWholeCellsInsideTheWindowArePainted) {
   struct Case {
     const char* name;
     float xmin, xmax, ymin, ymax;
@@ -134,13 +134,13 @@ TEST(ColorierParBoites, AfterAZoomOnlyWholeCellsInsideTheWindowArePainted) {
     m.YMax = c.ymax;
     SurfaceDouble plot(200, 100, false), legend(40, 200);
     Fenetre(m, plot);
-    ColorierParBoites(m, Echelle(100), plot, &legend);
+    ColorieParBoites(m, Echelle(100), plot, &legend);
     EXPECT_EQ(Boites(plot), c.cells);
     EXPECT_EQ(legend.boxes.size(), 20u);
   }
 }
 
-TEST(ColorierParBoites, LogarithmicAxisComparesDataValuesAndPlacesLogarithms) {
+TEST(ColorieParBoites, LogarithmicAxisComparesDataValuesAndPlacesLogarithms) {
   Grille g(3, 4, 2);
   for (int i = 1; i <= 4; ++i) {
     for (int j = 1; j <= 2; ++j) {
@@ -159,11 +159,11 @@ TEST(ColorierParBoites, LogarithmicAxisComparesDataValuesAndPlacesLogarithms) {
   m.XMax = 1;
   SurfaceDouble plot(200, 100, false);
   Fenetre(m, plot);
-  ColorierParBoites(m, Echelle(100), plot, nullptr);
+  ColorieParBoites(m, Echelle(100), plot, nullptr);
   EXPECT_EQ(Boites(plot), (std::vector<Cellule>{{0, 1, 1, 2}}));
 }
 
-TEST(ColorierParBoites, GridsWithoutCellsOrVariablesPaintNothingButTheLegend) {
+TEST(ColorieParBoites, GridsWithoutCellsOrVariablesPaintNothingButTheLegend) {
   struct Case {
     const char* name;
     int ni, nj, var;
@@ -187,7 +187,7 @@ TEST(ColorierParBoites, GridsWithoutCellsOrVariablesPaintNothingButTheLegend) {
   }
 }
 
-TEST(ColorierParBoites, ConstantVariablePaintsEveryCellInLevelOne) {
+TEST(ColorieParBoites, ConstantVariablePaintsEveryCellInLevelOne) {
   PlotModel m = Modele(3, 3);
   Grille g = m.Grille;
   for (int i = 1; i <= 3; ++i) {
@@ -199,7 +199,7 @@ TEST(ColorierParBoites, ConstantVariablePaintsEveryCellInLevelOne) {
   const ColourScale scale = Echelle(100);
   SurfaceDouble plot(200, 100, false);
   Fenetre(m, plot);
-  ColorierParBoites(m, scale, plot, nullptr);
+  ColorieParBoites(m, scale, plot, nullptr);
   ASSERT_EQ(plot.boxes.size(), 4u);
   for (const auto& b : plot.boxes) EXPECT_EQ(b.colour, scale.Niveau(1));
 }
@@ -270,7 +270,7 @@ TEST(Colorier, RasterPathMatchesTheBoxPathPixelForPixel) {
     Fenetre(b, raster);
     Fond(boxes);
     Fond(raster);
-    ColorierParBoites(a, scale, boxes, nullptr);
+    ColorieParBoites(a, scale, boxes, nullptr);
     Colorier(b, scale, raster, nullptr);
     EXPECT_EQ(raster.pixelRequests, 1);
     EXPECT_EQ(raster.boxes.size(), 1u);  // the background only

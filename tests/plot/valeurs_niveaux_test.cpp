@@ -252,7 +252,7 @@ TEST(ColorierDecibels, CellsTakeTheirLevelRelativeToThePaintedRegion) {
   m.DY = m.YMax - m.YMin;
   SurfaceDouble plot(300, 300, false), legend(40, 200);
   plot.SetScale(m.XMin - 0.25 * m.DX, m.YMax + 0.1 * m.DY, 1.35 * m.DX, -1.35 * m.DY);
-  ColorierParBoites(m, scale, plot, &legend);
+  ColorieParBoites(m, scale, plot, &legend);
   ASSERT_EQ(plot.boxes.size(), 6u);  // 2 columns x 3 rows of cells
   for (const auto& b : plot.boxes) {
     const int i = static_cast<int>(b.x1), j = static_cast<int>(b.y1);

@@ -32,10 +32,10 @@ PlanWave Plan(uint16_t channels, uint16_t bits, Octets donnees) {
 }
 
 Octets Wave(const PlanWave& p) {
-  return ConstruireWave(p);
+  return ConstruitWave(p);
 }
 
-void Ecrire32(Octets& o, size_t pos, uint32_t v) {
+void Ecrit32(Octets& o, size_t pos, uint32_t v) {
   for (int i = 0; i < 4; ++i) o[pos + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
@@ -60,7 +60,7 @@ TEST(WaveEntete, CanonicalHeaderIsTheFirst44Bytes) {
   p.sampleRate = 44100;
   const Octets o = Wave(p);
   ASSERT_EQ(o.size(), 44u + 12u);
-  const auto lu = LireEnteteWave(o);
+  const auto lu = LitEnteteWave(o);
   ASSERT_TRUE(lu.ok());
   const FichierWave& f = lu.valeur();
   WaveEntete attendu;
@@ -89,7 +89,7 @@ TEST(WaveEntete, CanonicalHeaderIsTheFirst44Bytes) {
 TEST(WaveEntete, ChunksBeforeTheDataMoveTheHeaderLength) {
   PlanWave p = Plan(1, 8, {10, 20, 30});
   p.chunksAvantDonnees = {{"LIST", Octets(13, 'x')}, {"fact", {3, 0, 0, 0}}};
-  const auto lu = LireEnteteWave(Wave(p));
+  const auto lu = LitEnteteWave(Wave(p));
   ASSERT_TRUE(lu.ok());
   const FichierWave& f = lu.valeur();
   // 36 + LIST (8 + 13 + pad) + fact (8 + 4) + data header.
@@ -104,7 +104,7 @@ TEST(WaveEntete, ForgedSizesAreShownAsStoredAndCappedForReading) {
   PlanWave p = Plan(1, 16, OctetsPcm16({1, 2}));
   p.dataSize = 0xFFFFFFFFu;
   p.riffSize = 0x7FFFFFFFu;
-  const auto lu = LireEnteteWave(Wave(p));
+  const auto lu = LitEnteteWave(Wave(p));
   ASSERT_TRUE(lu.ok());
   EXPECT_EQ(lu.valeur().entete.DataSize, -1);
   EXPECT_EQ(lu.valeur().entete.RiffSize, 0x7FFFFFFF);
@@ -114,7 +114,7 @@ TEST(WaveEntete, ForgedSizesAreShownAsStoredAndCappedForReading) {
 TEST(WaveEntete, ExtensibleFormatWithPcmSubformatIsPcm) {
   PlanWave p = Plan(2, 16, OctetsPcm16({5, 6}));
   p.format = 0xFFFE;
-  const auto lu = LireEnteteWave(Wave(p));
+  const auto lu = LitEnteteWave(Wave(p));
   ASSERT_TRUE(lu.ok());
   EXPECT_EQ(lu.valeur().entete.Format, -2);
   EXPECT_EQ(lu.valeur().entete.FmtSize, 40);
@@ -141,13 +141,13 @@ TEST_P(WaveIncompatible, HeaderReadsButSamplesAreRefused) {
   p.format = c.format;
   p.sousFormat = c.sousFormat;
   const Octets o = Wave(p);
-  const auto lu = LireEnteteWave(o);
+  const auto lu = LitEnteteWave(o);
   ASSERT_TRUE(lu.ok());
   EXPECT_EQ(lu.valeur().entete.BitsPerSample, c.bits);
   EXPECT_EQ(Incompatibilite(lu.valeur()), c.erreur);
   for (ChoixCanal choix : {ChoixCanal::Premier, ChoixCanal::Entrelaces, ChoixCanal::Second}) {
     EXPECT_EQ(NombreEchantillons(lu.valeur(), choix), CompteWave{});
-    const auto s = LireSignalWave(o, choix);
+    const auto s = LitSignalWave(o, choix);
     ASSERT_FALSE(s.ok());
     EXPECT_EQ(s.erreur(), c.erreur);
   }
@@ -188,12 +188,12 @@ Octets TailleListeForgee() {
   PlanWave p = Plan(1, 8, {1, 2, 3});
   p.chunksAvantDonnees = {{"LIST", Octets(4, 0)}};
   Octets o = Wave(p);
-  Ecrire32(o, 40, 0xFFFFFFF0u);  // the LIST size field
+  Ecrit32(o, 40, 0xFFFFFFF0u);  // the LIST size field
   return o;
 }
 Octets TailleFmt(uint32_t taille) {
   Octets o = Canonique();
-  Ecrire32(o, 16, taille);
+  Ecrit32(o, 16, taille);
   return o;
 }
 Octets SansDonnees() {
@@ -223,10 +223,10 @@ class WaveIllisible : public testing::TestWithParam<CasIllisible> {};
 
 TEST_P(WaveIllisible, GivesTheReadError) {
   const Octets& o = GetParam().octets;
-  const auto lu = LireEnteteWave(o);
+  const auto lu = LitEnteteWave(o);
   ASSERT_FALSE(lu.ok());
   EXPECT_EQ(lu.erreur(), kLecture);
-  const auto s = LireSignalWave(o, ChoixCanal::Entrelaces);
+  const auto s = LitSignalWave(o, ChoixCanal::Entrelaces);
   ASSERT_FALSE(s.ok());
   EXPECT_EQ(s.erreur(), kLecture);
 }
@@ -278,14 +278,14 @@ class WaveLecture : public testing::TestWithParam<CasLecture> {};
 
 TEST_P(WaveLecture, ReadsTheSeries) {
   const CasLecture& c = GetParam();
-  const auto lu = LireSignalWave(c.octets, c.choix);
+  const auto lu = LitSignalWave(c.octets, c.choix);
   ASSERT_TRUE(lu.ok()) << lu.erreur().texte;
   const SignalWave& s = lu.valeur();
   EXPECT_EQ(s.Nreel, static_cast<int32_t>(c.serie.size()));
   EXPECT_EQ(s.SignalLu.size(), c.serie.size() + 1);
   EXPECT_EQ(Serie(s), c.serie);
   EXPECT_EQ(s.PasCanal, c.pasCanal);
-  const auto entete = LireEnteteWave(c.octets);
+  const auto entete = LitEnteteWave(c.octets);
   ASSERT_TRUE(entete.ok());
   EXPECT_EQ(NombreEchantillons(entete.valeur(), c.choix),
             (CompteWave{static_cast<int64_t>(c.serie.size()), c.pasCanal}));
@@ -384,11 +384,11 @@ TEST(WaveDessin, RangeIsFixedByTheSampleWidth) {
   EXPECT_EQ(p16.LuMax, 35000.0f);
   EXPECT_EQ(p16.LuMin, -35000.0f);
 
-  const auto s8 = LireSignalWave(Wave(Plan(1, 8, Octets(4, 128))), ChoixCanal::Premier);
+  const auto s8 = LitSignalWave(Wave(Plan(1, 8, Octets(4, 128))), ChoixCanal::Premier);
   ASSERT_TRUE(s8.ok());
   EXPECT_EQ(s8.valeur().plage.LuMax, 275.0f);
   EXPECT_EQ(s8.valeur().plage.LuMin, -20.0f);
-  const auto s16 = LireSignalWave(Wave(Plan(2, 16, OctetsPcm16({0, 0}))), ChoixCanal::Premier);
+  const auto s16 = LitSignalWave(Wave(Plan(2, 16, OctetsPcm16({0, 0}))), ChoixCanal::Premier);
   ASSERT_TRUE(s16.ok());
   EXPECT_EQ(s16.valeur().plage.LuMax, 35000.0f);
   EXPECT_EQ(s16.valeur().plage.LuMin, -35000.0f);
@@ -419,7 +419,7 @@ class WaveFichier : public testing::Test {
     std::filesystem::create_directories(dossier_);
   }
   void TearDown() override { std::filesystem::remove_all(dossier_); }
-  std::string Ecrire(const std::string& nom, const Octets& o) {
+  std::string Ecrit(const std::string& nom, const Octets& o) {
     const auto chemin = dossier_ / nom;
     std::ofstream f(chemin, std::ios::binary);
     f.write(reinterpret_cast<const char*>(o.data()), static_cast<std::streamsize>(o.size()));
@@ -435,38 +435,38 @@ TEST_F(WaveFichier, FileGivesWhatTheBufferGives) {
   PlanWave p = Plan(2, 16, OctetsPcm16(v));
   p.chunksAvantDonnees = {{"LIST", Octets(27, 'a')}};
   const Octets o = Wave(p);
-  const std::string chemin = Ecrire("long.wav", o);
+  const std::string chemin = Ecrit("long.wav", o);
 
-  const auto enteteFichier = LireEnteteWave(chemin);
+  const auto enteteFichier = LitEnteteWave(chemin);
   ASSERT_TRUE(enteteFichier.ok());
-  EXPECT_EQ(enteteFichier.valeur().entete, LireEnteteWave(o).valeur().entete);
+  EXPECT_EQ(enteteFichier.valeur().entete, LitEnteteWave(o).valeur().entete);
   EXPECT_EQ(enteteFichier.valeur().longueurFichier, static_cast<int64_t>(o.size()));
   EXPECT_EQ(enteteFichier.valeur().longueurEntete, 36 + 8 + 28 + 8);
 
   for (ChoixCanal choix : {ChoixCanal::Premier, ChoixCanal::Entrelaces, ChoixCanal::Second}) {
-    const auto deFichier = LireSignalWave(chemin, choix);
-    const auto deMemoire = LireSignalWave(o, choix);
+    const auto deFichier = LitSignalWave(chemin, choix);
+    const auto deMemoire = LitSignalWave(o, choix);
     ASSERT_TRUE(deFichier.ok());
     ASSERT_TRUE(deMemoire.ok());
     EXPECT_EQ(deFichier.valeur().Nreel, deMemoire.valeur().Nreel);
     EXPECT_EQ(deFichier.valeur().PasCanal, deMemoire.valeur().PasCanal);
     EXPECT_TRUE(deFichier.valeur().SignalLu == deMemoire.valeur().SignalLu);
   }
-  const auto mixe = LireSignalWave(chemin, ChoixCanal::Entrelaces);
+  const auto mixe = LitSignalWave(chemin, ChoixCanal::Entrelaces);
   EXPECT_EQ(mixe.valeur().Nreel, static_cast<int32_t>(v.size()));
   EXPECT_EQ(mixe.valeur().SignalLu.back(), static_cast<float>(v.back()));
 }
 
 TEST_F(WaveFichier, MissingTruncatedOrDirectoryGivesTheReadError) {
-  EXPECT_EQ(LireEnteteWave((dossier_ / "absent.wav").string()).erreur(), kLecture);
-  EXPECT_EQ(LireSignalWave((dossier_ / "absent.wav").string(), ChoixCanal::Premier).erreur(),
+  EXPECT_EQ(LitEnteteWave((dossier_ / "absent.wav").string()).erreur(), kLecture);
+  EXPECT_EQ(LitSignalWave((dossier_ / "absent.wav").string(), ChoixCanal::Premier).erreur(),
             kLecture);
-  EXPECT_EQ(LireEnteteWave(dossier_.string()).erreur(), kLecture);
-  const std::string court = Ecrire("court.wav", Tronque(Canonique(), 20));
-  EXPECT_EQ(LireEnteteWave(court).erreur(), kLecture);
-  const std::string incompatible = Ecrire("24.wav", Wave(Plan(1, 24, Octets(9, 0))));
-  EXPECT_TRUE(LireEnteteWave(incompatible).ok());
-  EXPECT_EQ(LireSignalWave(incompatible, ChoixCanal::Premier).erreur(), kLargeur);
+  EXPECT_EQ(LitEnteteWave(dossier_.string()).erreur(), kLecture);
+  const std::string court = Ecrit("court.wav", Tronque(Canonique(), 20));
+  EXPECT_EQ(LitEnteteWave(court).erreur(), kLecture);
+  const std::string incompatible = Ecrit("24.wav", Wave(Plan(1, 24, Octets(9, 0))));
+  EXPECT_TRUE(LitEnteteWave(incompatible).ok());
+  EXPECT_EQ(LitSignalWave(incompatible, ChoixCanal::Premier).erreur(), kLargeur);
 }
 
 }  // namespace

@@ -58,17 +58,17 @@ class SurfaceEnregistreuse : public Surface {
   std::vector<Appel> appels;
 };
 
-SignalWave Lire(uint16_t channels, uint16_t bits, std::vector<uint8_t> donnees, ChoixCanal choix) {
+SignalWave Lit(uint16_t channels, uint16_t bits, std::vector<uint8_t> donnees, ChoixCanal choix) {
   PlanWave p;
   p.channels = channels;
   p.bitsPerSample = bits;
   p.donnees = std::move(donnees);
-  return LireSignalWave(ConstruireWave(p), choix).valeur();
+  return LitSignalWave(ConstruitWave(p), choix).valeur();
 }
 
 TEST(DessineWave, MixedStereoJoinsLeftRightInTurnAtSuccessiveX) {
   SurfaceEnregistreuse s(640);
-  DessineWave(s, Lire(2, 8, {11, 21, 12, 22}, ChoixCanal::Entrelaces), 8);
+  DessineWave(s, Lit(2, 8, {11, 21, 12, 22}, ChoixCanal::Entrelaces), 8);
   EXPECT_EQ(s.couleur, RGB(0, 0, 255));
   EXPECT_EQ(s.effacements, 1);
   EXPECT_EQ(s.scale_.left, 0.0);
@@ -87,7 +87,7 @@ TEST(DessineWave, MixedStereoJoinsLeftRightInTurnAtSuccessiveX) {
 
 TEST(DessineWave, SecondChannelAndSixteenBitScale) {
   SurfaceEnregistreuse s(640);
-  DessineWave(s, Lire(2, 16, OctetsPcm16({1, -7, 2, 9}), ChoixCanal::Second), 16);
+  DessineWave(s, Lit(2, 16, OctetsPcm16({1, -7, 2, 9}), ChoixCanal::Second), 16);
   EXPECT_EQ(s.scale_.top, 35000.0);
   EXPECT_EQ(s.scale_.height, -70000.0);
   EXPECT_EQ(s.scale_.width, 2.0);
@@ -98,7 +98,7 @@ TEST(DessineWave, SecondChannelAndSixteenBitScale) {
 
 TEST(DessineWave, EmptySeriesClearsAndKeepsADrawableScale) {
   SurfaceEnregistreuse s(640);
-  DessineWave(s, Lire(1, 16, {}, ChoixCanal::Premier), 16);
+  DessineWave(s, Lit(1, 16, {}, ChoixCanal::Premier), 16);
   EXPECT_EQ(s.effacements, 1);
   EXPECT_EQ(s.scale_.width, 1.0);
   EXPECT_TRUE(s.appels.empty());
@@ -111,7 +111,7 @@ TEST(DessineWave, ManySamplesPerColumnGiveOneStrokePerColumnSpanningItsSamples) 
   std::vector<uint8_t> d(5000);
   for (size_t i = 0; i < d.size(); ++i) d[i] = static_cast<uint8_t>((i % 50) * 5);
   SurfaceEnregistreuse s(100);
-  DessineWave(s, Lire(1, 8, d, ChoixCanal::Premier), 8);
+  DessineWave(s, Lit(1, 8, d, ChoixCanal::Premier), 8);
   ASSERT_EQ(s.appels.size(), 101u);
   for (size_t c = 0; c < s.appels.size(); ++c) {
     const auto& a = s.appels[c];
@@ -133,7 +133,7 @@ TEST(LignesEntete, EveryLabelIsItsTextThenTheValue) {
   p.sampleRate = 22050;
   p.donnees = OctetsPcm16({1, 2, 3, 4});
   p.chunksAvantDonnees = {{"LIST", std::vector<uint8_t>(4, 'a')}};
-  const auto f = LireEnteteWave(ConstruireWave(p)).valeur();
+  const auto f = LitEnteteWave(ConstruitWave(p)).valeur();
   const std::array<std::string, 16> attendu = {
       "Signature= RIFF",
       "RiffSize(in bytes)=  56",

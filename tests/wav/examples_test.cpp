@@ -13,7 +13,7 @@ const std::string kExemples = MARV_EXAMPLES_DIR;
 
 // The committed example WAV files load, and hold the tones they are said to.
 TEST(WaveExemples, MonoSixteenBitToneLoads) {
-  const auto entete = LireEnteteWave(kExemples + "/tone_mono16.wav");
+  const auto entete = LitEnteteWave(kExemples + "/tone_mono16.wav");
   ASSERT_TRUE(entete.ok());
   EXPECT_EQ(entete.valeur().entete.Channels, 1);
   EXPECT_EQ(entete.valeur().entete.BitsPerSample, 16);
@@ -21,7 +21,7 @@ TEST(WaveExemples, MonoSixteenBitToneLoads) {
   EXPECT_EQ(entete.valeur().longueurEntete, 44);
   EXPECT_EQ(Text5Wave(entete.valeur().entete), " .000125");
 
-  const auto s = LireSignalWave(kExemples + "/tone_mono16.wav", ChoixCanal::Premier);
+  const auto s = LitSignalWave(kExemples + "/tone_mono16.wav", ChoixCanal::Premier);
   ASSERT_TRUE(s.ok());
   ASSERT_EQ(s.valeur().Nreel, 8000);
   // 440 Hz of amplitude 16000, to within the rounding to integers.
@@ -33,9 +33,9 @@ TEST(WaveExemples, MonoSixteenBitToneLoads) {
 
 TEST(WaveExemples, StereoEightBitTonesLoadPerChannel) {
   const std::string chemin = kExemples + "/tones_stereo8.wav";
-  const auto gauche = LireSignalWave(chemin, ChoixCanal::Premier);
-  const auto droite = LireSignalWave(chemin, ChoixCanal::Second);
-  const auto mixe = LireSignalWave(chemin, ChoixCanal::Entrelaces);
+  const auto gauche = LitSignalWave(chemin, ChoixCanal::Premier);
+  const auto droite = LitSignalWave(chemin, ChoixCanal::Second);
+  const auto mixe = LitSignalWave(chemin, ChoixCanal::Entrelaces);
   ASSERT_TRUE(gauche.ok() && droite.ok() && mixe.ok());
   EXPECT_EQ(gauche.valeur().Nreel, 4000);
   EXPECT_EQ(droite.valeur().Nreel, 4000);

@@ -40,7 +40,7 @@ void TraceNaif(Surface& s, const std::vector<float>& v, int32_t n) {
   for (int32_t i = 2; i <= n; ++i) s.Line(i - 1, v[i - 1], i, v[i]);
 }
 
-void Preparer(Surface& s, int32_t n, Plage p) {
+void Prepare(Surface& s, int32_t n, Plage p) {
   s.Clear();
   s.SetScale(1.0, p.max, n, static_cast<double>(p.min) - p.max);
   s.SetForeColor(RGB(0, 0, 255));
@@ -65,8 +65,8 @@ TEST(TraceSerie, SamePixelsAsOneSegmentPerSample) {
     const std::vector<float> v = Serie(c.genre, c.n);
     const Plage p = PlageDe(v.data(), c.n);
     RasterSurface attendu(c.largeur, c.hauteur), obtenu(c.largeur, c.hauteur);
-    Preparer(attendu, c.n, p);
-    Preparer(obtenu, c.n, p);
+    Prepare(attendu, c.n, p);
+    Prepare(obtenu, c.n, p);
     TraceNaif(attendu, v, c.n);
     TraceSerie(obtenu, v.data(), c.n);
     EXPECT_EQ(obtenu.pixels(), attendu.pixels()) << c.genre << " n=" << c.n;
@@ -81,7 +81,7 @@ TEST(TraceSerie, SamePixelsAsOneSegmentPerSample) {
 TEST(TraceSerie, FewSamplesAreSegmentBySegment) {
   const std::vector<float> v = Serie("bruit", 40);
   RasterSurface s(100, 30);
-  Preparer(s, 40, PlageDe(v.data(), 40));
+  Prepare(s, 40, PlageDe(v.data(), 40));
   TraceSerie(s, v.data(), 40);
   EXPECT_EQ(s.lines(), 39);
 }

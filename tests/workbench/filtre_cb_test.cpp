@@ -21,7 +21,7 @@ TEST(LigneFiltre, WritesEachNumberInTheStrFormFollowedByOneBlank) {
   EXPECT_EQ(LigneFiltre(1.5e-7f, 6.123457f), " 1.5E-07  6.123457 \r\n");
 }
 
-TEST(LireLigneFiltre, ReadsTwoNumbersSeparatedByBlanksOrACommaAndNothingElse) {
+TEST(LitLigneFiltre, ReadsTwoNumbersSeparatedByBlanksOrACommaAndNothingElse) {
   const struct {
     const char* ligne;
     std::optional<Bande> bande;
@@ -57,8 +57,8 @@ TEST(LireLigneFiltre, ReadsTwoNumbersSeparatedByBlanksOrACommaAndNothingElse) {
       {" 150  161 ", std::nullopt},      // beyond any frequency
       {"-170 0", std::nullopt},
   };
-  for (const auto& c : cas) EXPECT_EQ(LireLigneFiltre(c.ligne), c.bande) << '"' << c.ligne << '"';
-  EXPECT_EQ(LireLigneFiltre(std::string_view("6\0 7", 4)), std::nullopt);
+  for (const auto& c : cas) EXPECT_EQ(LitLigneFiltre(c.ligne), c.bande) << '"' << c.ligne << '"';
+  EXPECT_EQ(LitLigneFiltre(std::string_view("6\0 7", 4)), std::nullopt);
 }
 
 class FichierFiltreTest : public ::testing::Test {
@@ -111,7 +111,7 @@ TEST_F(FichierFiltreTest, AFileRecordedWhileCuttingGivesTheSameCutsWhenReadBack)
   }
   FinEnreg(coupe, enregistreur);
 
-  const auto lu = LireFichierFiltre(chemin_);
+  const auto lu = LitFichierFiltre(chemin_);
   ASSERT_TRUE(lu.ok());
   const std::vector<Bande>& bandes = lu.valeur();
   ASSERT_EQ(bandes.size(), 3u);
@@ -172,7 +172,7 @@ TEST_F(FichierFiltreTest, ABadFileIsRefusedWholeAndChangesNothing) {
   const WorkbenchState vierge = EtatSpectre();
   for (const auto& c : cas) {
     Ecrit(c.contenu);
-    const auto lu = LireFichierFiltre(chemin_);
+    const auto lu = LitFichierFiltre(chemin_);
     ASSERT_FALSE(lu.ok()) << c.nom;
     EXPECT_EQ(lu.erreur(), (Message{" Erreur de lecture ", "Lecture"})) << c.nom;
     WorkbenchState etat = EtatSpectre();
@@ -187,7 +187,7 @@ TEST_F(FichierFiltreTest, AFileOfExactlyTheLineLimitIsRead) {
   std::string contenu;
   for (size_t i = 0; i < kLignesMaxFiltre; ++i) contenu += " 6  7 \r\n";
   Ecrit(contenu);
-  const auto lu = LireFichierFiltre(chemin_);
+  const auto lu = LitFichierFiltre(chemin_);
   ASSERT_TRUE(lu.ok());
   EXPECT_EQ(lu.valeur().size(), kLignesMaxFiltre);
 }

@@ -68,8 +68,8 @@ TEST(LectureTextePropriete, AFileLoadsCompletelyOrChangesNothing) {
     etat.SignalLu = {0.0f, 9.0f, 8.0f};
     etat.Nreel = 2;
     etat.NomFichier = "avant.txt";
-    Resultat<SignalTexte> lu = ChargerTexte(texte);
-    if (lu.ok()) InstallerSignalTexte(etat, std::move(lu.valeur()), "apres.txt");
+    Resultat<SignalTexte> lu = ChargeTexteEnMemoire(texte);
+    if (lu.ok()) InstalleSignalTexte(etat, std::move(lu.valeur()), "apres.txt");
     const std::optional<std::vector<float>> attendu = LectureDeReference(texte);
     if (attendu && !attendu->empty()) {
       ++charges;

@@ -32,7 +32,7 @@ class FichierTemporaire : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dossier_); }
 
-  std::string Ecrire(const std::string& nom, const std::string& contenu) {
+  std::string Ecrit(const std::string& nom, const std::string& contenu) {
     const std::string chemin = (dossier_ / nom).string();
     std::ofstream f(chemin, std::ios::binary);
     f << contenu;
@@ -48,7 +48,7 @@ struct CasValide {
   std::vector<float> attendu;  // SignalLu(1..Nreel)
 };
 
-TEST(ChargerTexte, ValidFiles) {
+TEST(ChargeTexteEnMemoire, ValidFiles) {
   const CasValide cas[] = {
       {"commas and lines", "1.5, -2\n3\n", {1.5f, -2.0f, 3.0f}},
       {"crlf and tabs", "1\t2\r\n3\r\n", {1.0f, 2.0f, 3.0f}},
@@ -65,7 +65,7 @@ TEST(ChargerTexte, ValidFiles) {
       {"largest Single", "3.4028234e38", {3.4028234e38f}},
   };
   for (const CasValide& c : cas) {
-    Resultat<SignalTexte> r = ChargerTexte(c.texte);
+    Resultat<SignalTexte> r = ChargeTexteEnMemoire(c.texte);
     ASSERT_TRUE(r.ok()) << c.nom;
     const SignalTexte& s = r.valeur();
     EXPECT_EQ(s.Nreel, static_cast<int32_t>(c.attendu.size())) << c.nom;
@@ -76,17 +76,17 @@ TEST(ChargerTexte, ValidFiles) {
   }
 }
 
-TEST(ChargerTexte, RangeIsTheFilesOwn) {
-  Resultat<SignalTexte> r = ChargerTexte("1.5, -2\n3\n");
+TEST(ChargeTexteEnMemoire, RangeIsTheFilesOwn) {
+  Resultat<SignalTexte> r = ChargeTexteEnMemoire("1.5, -2\n3\n");
   const SignalTexte& s = r.valeur();
   EXPECT_EQ(s.LuMin, -2.0f);
   EXPECT_EQ(s.LuMax, 3.0f);
-  Resultat<SignalTexte> positif = ChargerTexte("10 12 11");
+  Resultat<SignalTexte> positif = ChargeTexteEnMemoire("10 12 11");
   EXPECT_EQ(positif.valeur().LuMin, 10.0f);  // zero is not forced in
   EXPECT_EQ(positif.valeur().LuMax, 12.0f);
 }
 
-TEST(ChargerTexte, ConstantSignalGetsARangeCentredOnIt) {
+TEST(ChargeTexteEnMemoire, ConstantSignalGetsARangeCentredOnIt) {
   struct Cas {
     const char* texte;
     float min, max;
@@ -98,13 +98,13 @@ TEST(ChargerTexte, ConstantSignalGetsARangeCentredOnIt) {
       {"3e38 3e38", 1.5e38f, 3.4028235e38f},  // kept within the Single range
   };
   for (const Cas& c : cas) {
-    const SignalTexte s = ChargerTexte(c.texte).valeur();
+    const SignalTexte s = ChargeTexteEnMemoire(c.texte).valeur();
     EXPECT_EQ(s.LuMin, c.min) << c.texte;
     EXPECT_EQ(s.LuMax, c.max) << c.texte;
   }
 }
 
-TEST(ChargerTexte, BadFilesFailWithTheReadError) {
+TEST(ChargeTexteEnMemoire, BadFilesFailWithTheReadError) {
   struct Cas {
     const char* nom;
     std::string texte;
@@ -129,22 +129,22 @@ TEST(ChargerTexte, BadFilesFailWithTheReadError) {
       {"token too long", std::string(kLongueurMaxJeton + 1, '1')},
   };
   for (const Cas& c : cas) {
-    Resultat<SignalTexte> r = ChargerTexte(c.texte);
+    Resultat<SignalTexte> r = ChargeTexteEnMemoire(c.texte);
     ASSERT_FALSE(r.ok()) << c.nom;
     EXPECT_EQ(r.erreur().texte, " Erreur de lecture ") << c.nom;
     EXPECT_EQ(r.erreur().titre, "Lecture Tableau") << c.nom;
   }
 }
 
-TEST(CompterTexte, EmptyCountsZeroWithoutFailing) {
-  Resultat<CompteTexte> r = CompterTexte("\n\n");
+TEST(CompteDeTexte, EmptyCountsZeroWithoutFailing) {
+  Resultat<CompteTexte> r = CompteDeTexte("\n\n");
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r.valeur().Nreel, 0);
 }
 
 TEST_F(FichierTemporaire, FileLoadsLikeItsText) {
-  const std::string chemin = Ecrire("signal.txt", "1.5, -2\n3\n");
-  Resultat<SignalTexte> r = ChargerFichierTexte(chemin);
+  const std::string chemin = Ecrit("signal.txt", "1.5, -2\n3\n");
+  Resultat<SignalTexte> r = ChargeFichierTexte(chemin);
   ASSERT_TRUE(r.ok());
   const SignalTexte& s = r.valeur();
   EXPECT_EQ(s.Nreel, 3);
@@ -160,8 +160,8 @@ TEST_F(FichierTemporaire, TokensCutByBlockEndsAndVeryLongLines) {
     texte += std::to_string(v) + (i % 3 ? "," : " ");
     attendu.push_back(v);
   }
-  const std::string chemin = Ecrire("long.dat", texte);
-  Resultat<SignalTexte> r = ChargerFichierTexte(chemin);
+  const std::string chemin = Ecrit("long.dat", texte);
+  Resultat<SignalTexte> r = ChargeFichierTexte(chemin);
   ASSERT_TRUE(r.ok());
   const SignalTexte& s = r.valeur();
   ASSERT_EQ(s.Nreel, 300000);
@@ -175,9 +175,9 @@ TEST_F(FichierTemporaire, TenMillionLines) {
     texte += static_cast<char>('0' + i % 10);
     texte += '\n';
   }
-  const std::string chemin = Ecrire("dix_millions.txt", texte);
+  const std::string chemin = Ecrit("dix_millions.txt", texte);
   texte.clear();
-  Resultat<SignalTexte> r = ChargerFichierTexte(chemin);
+  Resultat<SignalTexte> r = ChargeFichierTexte(chemin);
   ASSERT_TRUE(r.ok());
   const SignalTexte& s = r.valeur();
   EXPECT_EQ(s.Nreel, 10000000);
@@ -188,12 +188,12 @@ TEST_F(FichierTemporaire, TenMillionLines) {
 
 TEST_F(FichierTemporaire, UnreadableFilesFail) {
   const std::string absent = (dossier_ / "absent.txt").string();
-  EXPECT_FALSE(ChargerFichierTexte(absent).ok());
-  EXPECT_FALSE(CompterFichierTexte(absent).ok());
-  EXPECT_FALSE(ChargerFichierTexte(dossier_.string()).ok());
+  EXPECT_FALSE(ChargeFichierTexte(absent).ok());
+  EXPECT_FALSE(CompteDeFichierTexte(absent).ok());
+  EXPECT_FALSE(ChargeFichierTexte(dossier_.string()).ok());
   // A long run without any separator, longer than a block.
-  const std::string sansFin = Ecrire("sans_fin.txt", std::string(3 << 20, '7'));
-  EXPECT_FALSE(ChargerFichierTexte(sansFin).ok());
+  const std::string sansFin = Ecrit("sans_fin.txt", std::string(3 << 20, '7'));
+  EXPECT_FALSE(ChargeFichierTexte(sansFin).ok());
 }
 
 TEST_F(FichierTemporaire, FileChangedBetweenThePassesFails) {
@@ -208,15 +208,15 @@ TEST_F(FichierTemporaire, FileChangedBetweenThePassesFails) {
       {"now a word", "1 2 3", "1 deux 3"},
   };
   for (const Cas& c : cas) {
-    const std::string chemin = Ecrire("change.txt", c.avant);
-    Resultat<CompteTexte> compte = CompterFichierTexte(chemin);
+    const std::string chemin = Ecrit("change.txt", c.avant);
+    Resultat<CompteTexte> compte = CompteDeFichierTexte(chemin);
     ASSERT_TRUE(compte.ok()) << c.nom;
     if (c.apres) {
-      Ecrire("change.txt", c.apres);
+      Ecrit("change.txt", c.apres);
     } else {
       fs::remove(chemin);
     }
-    Resultat<SignalTexte> r = LireFichierTexte(chemin, compte.valeur());
+    Resultat<SignalTexte> r = LitFichierTexte(chemin, compte.valeur());
     EXPECT_FALSE(r.ok()) << c.nom;
   }
 }
@@ -240,8 +240,8 @@ TEST_F(FichierTemporaire, NamedPipeFailsWithoutWaiting) {
       ::close(fd);
     }
   });
-  const Resultat<CompteTexte> compte = CompterFichierTexte(chemin);
-  const Resultat<SignalTexte> charge = ChargerFichierTexte(chemin);
+  const Resultat<CompteTexte> compte = CompteDeFichierTexte(chemin);
+  const Resultat<SignalTexte> charge = ChargeFichierTexte(chemin);
   fini = true;
   ecrivain.join();
   EXPECT_FALSE(compte.ok());
@@ -249,12 +249,12 @@ TEST_F(FichierTemporaire, NamedPipeFailsWithoutWaiting) {
   EXPECT_EQ(charge.erreur(), (Message{" Erreur de lecture ", "Lecture Tableau"}));
 }
 
-TEST(InstallerSignalTexte, ReplacesTheSignalOnlyWhenTaken) {
+TEST(InstalleSignalTexte, ReplacesTheSignalOnlyWhenTaken) {
   WorkbenchState e;
   e.ModeWave = true;
   e.PasCanal = 2;
-  Resultat<SignalTexte> r = ChargerTexte("1 2 3");
-  InstallerSignalTexte(e, std::move(r.valeur()), "/tmp/a.txt");
+  Resultat<SignalTexte> r = ChargeTexteEnMemoire("1 2 3");
+  InstalleSignalTexte(e, std::move(r.valeur()), "/tmp/a.txt");
   EXPECT_EQ(e.Nreel, 3);
   EXPECT_EQ(e.SignalLu, std::vector<float>({0.0f, 1.0f, 2.0f, 3.0f}));
   EXPECT_EQ(e.LuMin, 1.0f);

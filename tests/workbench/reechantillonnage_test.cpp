@@ -13,7 +13,7 @@ std::vector<float> Rampe(int32_t n) {
   return v;
 }
 
-TEST(LirePas, RoundsAndRefusesWhatAnIntegerCannotHold) {
+TEST(LitPas, RoundsAndRefusesWhatAnIntegerCannotHold) {
   struct Cas {
     const char* texte;
     bool accepte;
@@ -37,7 +37,7 @@ TEST(LirePas, RoundsAndRefusesWhatAnIntegerCannotHold) {
       {"-32768", true, -32768},
   };
   for (const Cas& c : cas) {
-    const LecturePas l = LirePas(c.texte);
+    const LecturePas l = LitPas(c.texte);
     EXPECT_EQ(l.accepte, c.accepte) << '"' << c.texte << '"';
     if (c.accepte) {
       EXPECT_EQ(l.pas, c.pas) << '"' << c.texte << '"';
@@ -134,11 +134,11 @@ WorkbenchState Charge(int32_t n) {
   return e;
 }
 
-TEST(Reechantillonner, WholeSignalStepOneNoneIsTheSignal) {
+TEST(Reechantillonne, WholeSignalStepOneNoneIsTheSignal) {
   WorkbenchState e = Charge(10);
   e.I1 = 1;
   e.I2 = 10;
-  ASSERT_TRUE(Reechantillonner(e, {false, 1, 1.0}, 1, FenetreSpectrale::None));
+  ASSERT_TRUE(Reechantillonne(e, {false, 1, 1.0}, 1, FenetreSpectrale::None));
   EXPECT_EQ(e.NSecond, 10);
   EXPECT_EQ(e.Nmax, 10);
   EXPECT_EQ(e.Signal, e.SignalLu);
@@ -146,35 +146,35 @@ TEST(Reechantillonner, WholeSignalStepOneNoneIsTheSignal) {
   EXPECT_EQ(e.SignalMax, 10.0f);
 }
 
-TEST(Reechantillonner, WorkedExampleOfThree) {
+TEST(Reechantillonne, WorkedExampleOfThree) {
   WorkbenchState e = Charge(10);
   e.I1 = 1;
   e.I2 = 10;
-  ASSERT_TRUE(Reechantillonner(e, {false, 3, 1.0}, 3, FenetreSpectrale::None));
+  ASSERT_TRUE(Reechantillonne(e, {false, 3, 1.0}, 3, FenetreSpectrale::None));
   EXPECT_EQ(e.NSecond, 3);
   EXPECT_EQ(e.Nmax, 3);
   EXPECT_EQ(e.Signal, std::vector<float>({0, 3, 6, 9}));
   e.Moyenne = true;
-  ASSERT_TRUE(Reechantillonner(e, {false, 3, 1.0}, 3, FenetreSpectrale::None));
+  ASSERT_TRUE(Reechantillonne(e, {false, 3, 1.0}, 3, FenetreSpectrale::None));
   EXPECT_EQ(e.Signal, std::vector<float>({0, 2, 5, 8}));
 }
 
-TEST(Reechantillonner, FourierModeKeepsFullRateAndCountsTheReduction) {
+TEST(Reechantillonne, FourierModeKeepsFullRateAndCountsTheReduction) {
   WorkbenchState e = Charge(10);
   e.I1 = 1;
   e.I2 = 10;
-  ASSERT_TRUE(Reechantillonner(e, {true, 1, 4.0}, 1, FenetreSpectrale::None));
+  ASSERT_TRUE(Reechantillonne(e, {true, 1, 4.0}, 1, FenetreSpectrale::None));
   EXPECT_EQ(e.NSecond, 10);
   EXPECT_EQ(e.Nmax, 2);
   EXPECT_EQ(e.Signal, std::vector<float>({0, 1, 2}));
 }
 
-TEST(Reechantillonner, SelectionShorterThanTheStepGivesNoWorkingSignal) {
+TEST(Reechantillonne, SelectionShorterThanTheStepGivesNoWorkingSignal) {
   WorkbenchState e = Charge(10);
   e.I1 = 2;
   e.I2 = 4;
   e.SecondMin = -7.0f;
-  EXPECT_FALSE(Reechantillonner(e, {false, 5, 1.0}, 5, FenetreSpectrale::Hamming));
+  EXPECT_FALSE(Reechantillonne(e, {false, 5, 1.0}, 5, FenetreSpectrale::Hamming));
   EXPECT_EQ(e.NSecond, 0);
   EXPECT_EQ(e.Nmax, 0);
   EXPECT_EQ(e.Signal.size(), 1u);
@@ -185,7 +185,7 @@ TEST(Finish, FailedCountKeepsThePreviousNmaxWithinNSecond) {
   WorkbenchState e = Charge(10);
   e.I1 = 1;
   e.I2 = 10;
-  ASSERT_TRUE(Reechantillonner(e, {false, 2, 1.0}, 2, FenetreSpectrale::None));
+  ASSERT_TRUE(Reechantillonne(e, {false, 2, 1.0}, 2, FenetreSpectrale::None));
   EXPECT_EQ(e.Nmax, 5);
   ASSERT_TRUE(Finish(e, {true, 1, 0.0}, FenetreSpectrale::None));  // divisor 0
   EXPECT_EQ(e.Nmax, 5);

@@ -53,7 +53,7 @@ TEST_F(SessionTest, ThinningPathGivesTheWorkingSignalAndItsRun) {
   TextesAnalyse textes;
   textes.pas = "3";
   textes.octaves = "2";
-  const Session::IssueAnalyse issue = s.Analyse(LireParametresAnalyse(textes), Session::Run{});
+  const Session::IssueAnalyse issue = s.Analyse(LitParametresAnalyse(textes), Session::Run{});
   EXPECT_FALSE(issue.erreur);
   EXPECT_TRUE(issue.messages.empty());
   const EtatAnalyse& a = s.DerniereAnalyse();
@@ -259,13 +259,13 @@ TEST(SessionSurvol, ReadsOutTheSampleOrTheFrequencyAndMovesThePendingMarker) {
 // the counts of Label13 follow the step.
 TEST(SessionPas, AStepBelowOneBecomesTwoAndTheCountsFollow) {
   Session s(EtatConstant(100, 1.0f));
-  EXPECT_FALSE(s.FixePas(LirePas("5")));
+  EXPECT_FALSE(s.FixePas(LitPas("5")));
   EXPECT_EQ(s.Etat().Pas, 5);
   EXPECT_EQ(s.CompteSecond(ModeReechantillonnage{false, 5, 1.0}), 20);
   EXPECT_EQ(s.Etat().NSecond, 20);
-  EXPECT_TRUE(s.FixePas(LirePas("0")));
+  EXPECT_TRUE(s.FixePas(LitPas("0")));
   EXPECT_EQ(s.Etat().Pas, 2);
-  EXPECT_FALSE(s.FixePas(LirePas("40000")));  // refused: the step stays
+  EXPECT_FALSE(s.FixePas(LitPas("40000")));  // refused: the step stays
   EXPECT_EQ(s.Etat().Pas, 2);
   // No count with a step below 1: NSecond stays.
   EXPECT_EQ(s.CompteSecond(ModeReechantillonnage{false, 0, 1.0}), std::nullopt);

@@ -15,7 +15,7 @@ TEST(TextesAnalyse, ReadsEveryFieldAsItsLeadingNumber) {
   t.sousEchelles = "2,5";  // a comma ends the number: 2
   t.octaves = "abc";       // no leading number: 0
   t.dt = "5.E-6";
-  const ParametresAnalyse p = LireParametresAnalyse(t);
+  const ParametresAnalyse p = LitParametresAnalyse(t);
   EXPECT_EQ(p.ondelette, Ondelette::Gauss);
   EXPECT_EQ(p.parametre, 3.5);
   EXPECT_EQ(p.echelleDepart, 15.0);
@@ -45,7 +45,7 @@ TEST(TextesAnalyse, IntervalIsTheFilesTimesTheChosenFactor) {
     t.pas = c.pas;
     t.diviseur = c.diviseur;
     EntreesAnalyse in;
-    in.parametres = LireParametresAnalyse(t);
+    in.parametres = LitParametresAnalyse(t);
     in.Signal = signal;
     in.Nmax = 20;
     const ResultatAnalyse r = Analyse(in, EtatAnalyse{});
@@ -58,11 +58,11 @@ TEST(TextesAnalyse, NothingChosenInTheListRunsMorlet) {
   for (int32_t position : {-1, 3}) {
     TextesAnalyse t;
     t.ondelette = position;
-    EXPECT_EQ(LireParametresAnalyse(t).ondelette, Ondelette::Morlet) << position;
+    EXPECT_EQ(LitParametresAnalyse(t).ondelette, Ondelette::Morlet) << position;
   }
   TextesAnalyse paul;
   paul.ondelette = 1;
-  EXPECT_EQ(LireParametresAnalyse(paul).ondelette, Ondelette::Paul);
+  EXPECT_EQ(LitParametresAnalyse(paul).ondelette, Ondelette::Paul);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ HWave::HWave(Platform& platform, WaveAcceptor& acceptor, QWidget* parent)
 
 HWave::~HWave() = default;
 
-void HWave::Montrer(const std::string& chemin, const FichierWave& fichier) {
+void HWave::Montre(const std::string& chemin, const FichierWave& fichier) {
   nomWave_ = chemin;
   fichier_ = fichier;
   Form_Load();
@@ -117,7 +117,7 @@ void HWave::Voir_Click() {
   View->show();
   View->raise();
   View->activateWindow();
-  const auto signal = LireSignalWave(nomWave_, Choix());
+  const auto signal = LitSignalWave(nomWave_, Choix());
   if (!signal.ok()) {
     View->close();
     platform_.messages.Show(signal.erreur().texte, signal.erreur().titre);

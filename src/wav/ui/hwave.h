@@ -29,7 +29,7 @@ class HWave : public QMainWindow {
 
   // Fills the dialog for the file at `chemin` whose header `fichier` was just
   // read (Form_Load), warns about a file it cannot load, and shows it.
-  void Montrer(const std::string& chemin, const FichierWave& fichier);
+  void Montre(const std::string& chemin, const FichierWave& fichier);
 
   ChoixCanal Choix() const;
 

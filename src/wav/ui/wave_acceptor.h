@@ -10,7 +10,7 @@ class WaveAcceptor {
  public:
   virtual ~WaveAcceptor() = default;
   // "Accepte": the dialog is already hidden. The acceptor reads the samples
-  // (LireSignalWave), shows a failure's message, or installs the series.
+  // (LitSignalWave), shows a failure's message, or installs the series.
   virtual void AccepteWave(const std::string& chemin, ChoixCanal choix) = 0;
   // "Cancel": back to no signal; the dialog closes right after.
   virtual void CancelWave() = 0;

@@ -171,13 +171,13 @@ void StartWavelet::Fin_Click() {
   QCoreApplication::quit();
 }
 
-void StartWavelet::RemettreText7() {
+void StartWavelet::RemetText7() {
   Un_sur_ou_Moyenne->setText(kPrendreUneMesure);
   Text7->setText(" 1");
 }
 
 void StartWavelet::Rien() {
-  RemettreText7();
+  RemetText7();
   session_.Rien();
   Label12->setText(Str(etat_.Nreel));
   Label13->setText(Str(etat_.Nmax));
@@ -238,7 +238,7 @@ void StartWavelet::Texte_Click() {
   const std::optional<std::string> chemin = platform_.files.Open(spec);
   if (!chemin) return;
 
-  Resultat<CompteTexte> compte = CompterFichierTexte(*chemin);
+  Resultat<CompteTexte> compte = CompteDeFichierTexte(*chemin);
   if (!compte.ok()) {
     ErreurChargement(compte.erreur().texte, compte.erreur().titre);
     return;
@@ -320,7 +320,7 @@ void StartWavelet::Reset_Click() {
   }
   Picture1->setToolTip(kSelectionnez);
   EffaceImage();
-  RemettreText7();
+  RemetText7();
   session_.Reset();
   MontreCommandes();
   Label13->setText(Str(etat_.Nmax));

@@ -191,7 +191,7 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
   void DessineSignal();
   // The working signal drawn as it stands.
   void TraceSignal();
-  void PlacerMarqueur(int ligne, double x, double bas, double haut);
+  void PlaceMarqueur(int ligne, double x, double bas, double haut);
   // Line1 or Line2 at x across the spectrum, from SpectreMin to SpectreMax.
   void MarqueurBande(int ligne, double x);
   // A click on the spectrum while a band is being cut, and what it did.
@@ -205,13 +205,13 @@ class StartWavelet : public QMainWindow, public WaveAcceptor {
   // Whatever leaves the Fourier mode ends the recording of a filter file:
   // the file closed, EnregFiltre false, FinEnreg hidden.
   void FermeFiltre();
-  void Montrer(const Message& m);
+  void Montre(const Message& m);
   ModeReechantillonnage Mode() const;
   FenetreSpectrale FenetreChoisie() const;
   QRadioButton* OptionFenetre(FenetreSpectrale fenetre) const;
   // Text7 back to its standard step, the change handler running as it does
   // for every change of the text.
-  void RemettreText7();
+  void RemetText7();
 
   Platform& platform_;
   Session session_;

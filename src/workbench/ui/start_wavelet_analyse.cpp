@@ -31,7 +31,7 @@ void StartWavelet::Wavelet_Click() {
   textes.diviseur = Text6->text().toStdString();
   const Session::IssueAnalyse issue = [&] {
     BusyScope occupe(platform_.desktop);
-    return session_.Analyse(LireParametresAnalyse(textes), Session::Run{});
+    return session_.Analyse(LitParametresAnalyse(textes), Session::Run{});
   }();
   for (const Message& m : issue.messages) {
     platform_.messages.Show(m.texte, m.titre, m.icone, Boutons::Ok);

@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kCumuler = "Vous pouvez cumuler les coupures";
 
 float ValeurSingle(const QLineEdit* field) {
-  return static_cast<float>(LireNombre(field->text().toStdString()));
+  return static_cast<float>(LitNombre(field->text().toStdString()));
 }
 
 FileDialogSpec DialogueFiltre(const char* titre) {
@@ -35,7 +35,7 @@ FileDialogSpec DialogueFiltre(const char* titre) {
 
 }  // namespace
 
-void StartWavelet::Montrer(const Message& m) {
+void StartWavelet::Montre(const Message& m) {
   platform_.messages.Show(m.texte, m.titre, m.icone, Boutons::Ok);
 }
 
@@ -55,7 +55,7 @@ void StartWavelet::Fourrier_Click() {
   // leaves the window as it was.
   if (demande) MontreCommandes();
   if (r.issue == IssueSpectre::Refuse) {
-    Montrer(r.message);
+    Montre(r.message);
     return;
   }
   Picture1->SetOverlayVisible(1, false);
@@ -76,7 +76,7 @@ bool StartWavelet::TraceSpectre(float dt) {
 
 bool StartWavelet::DessineFFT() {
   if (!TraceSpectre(ValeurSingle(Text5))) {
-    Montrer(MessageDtIncorrect());
+    Montre(MessageDtIncorrect());
     return false;
   }
   Picture1->setToolTip("");
@@ -86,7 +86,7 @@ bool StartWavelet::DessineFFT() {
 void StartWavelet::MarqueurBande(int ligne, double x) {
   // The height of the picture of a flat spectrum, which has no extent.
   const Plage p = PlageNonVide({etat_.SpectreMin, etat_.SpectreMax});
-  PlacerMarqueur(ligne, x, p.min, p.max);
+  PlaceMarqueur(ligne, x, p.min, p.max);
 }
 
 void StartWavelet::Coupure_Click() {
@@ -108,7 +108,7 @@ void StartWavelet::Picture1_MouseDownCoupure(double x, const ResultatClicCoupure
   Picture1->SetOverlayVisible(1, false);
   Picture1->SetOverlayVisible(2, false);
   if (r.etape == EtapeCoupure::BandeCoupee) DessineFFT();
-  if (r.message) Montrer(*r.message);
+  if (r.message) Montre(*r.message);
 }
 
 void StartWavelet::EnregistrerFiltre_Click() {
@@ -122,7 +122,7 @@ void StartWavelet::EnregistrerFiltre_Click() {
   }
   const std::optional<Message> refus = session_.EnregistreFiltre(*chemin);
   MontreCommandes();
-  if (refus) Montrer(*refus);
+  if (refus) Montre(*refus);
 }
 
 void StartWavelet::FermeFiltre() {
@@ -147,7 +147,7 @@ void StartWavelet::LireFiltre_Click() {
   // The whole file is read before any band is cut: a bad file changes
   // neither the spectrum nor its picture.
   if (const std::optional<Message> m = session_.AppliqueFiltre(*chemin, ValeurSingle(Text5))) {
-    Montrer(*m);
+    Montre(*m);
     return;
   }
   Picture1->SetOverlayVisible(1, false);

@@ -22,7 +22,7 @@ constexpr const char* kPrendreUneMesure = "Prendre une mesure toutes les :";
 constexpr const char* kFaireUneMoyenne = " Faire une moyenne tous les :";
 
 double Valeur(const QLineEdit* field) {
-  return LireNombre(field->text().toStdString());
+  return LitNombre(field->text().toStdString());
 }
 
 float ValeurSingle(const QLineEdit* field) {
@@ -68,7 +68,7 @@ QRadioButton* StartWavelet::OptionFenetre(FenetreSpectrale fenetre) const {
   return None;
 }
 
-void StartWavelet::PlacerMarqueur(int ligne, double x, double bas, double haut) {
+void StartWavelet::PlaceMarqueur(int ligne, double x, double bas, double haut) {
   // Red stands out on the blue drawing and on white alike.
   Picture1->SetOverlayLine(ligne, x, bas, x, haut, true, PictureBox::OverlayMode::Colour,
                            RGB(255, 0, 0));
@@ -101,16 +101,16 @@ void StartWavelet::Picture1_MouseDown(double x, double /*y*/) {
   }
   switch (clic.selection) {
     case EtapeSelection::PremierPointPris:
-      PlacerMarqueur(1, x, etat_.LuMin, etat_.LuMax);
+      PlaceMarqueur(1, x, etat_.LuMin, etat_.LuMax);
       Picture1->setToolTip("Cliquez sur le 2eme point");
       return;
     case EtapeSelection::ClicIgnore:
-      PlacerMarqueur(2, x, etat_.LuMin, etat_.LuMax);
+      PlaceMarqueur(2, x, etat_.LuMin, etat_.LuMax);
       return;
     case EtapeSelection::SelectionFaite:
       break;
   }
-  PlacerMarqueur(2, x, etat_.LuMin, etat_.LuMax);
+  PlaceMarqueur(2, x, etat_.LuMin, etat_.LuMax);
   Picture1->setToolTip(kSelectionFaite);
   MontreCommandes();
   CombienNSECOND();
@@ -121,7 +121,7 @@ void StartWavelet::Picture1_MouseMove(double x, double y) {
   const double facteur = Valeur(OptionFourrierOff->isChecked() ? Text7 : Text6);
   const Session::Survol survol = session_.Survole(x, y, Valeur(Text5), facteur);
   Label10->setText(QString::fromStdString(survol.lecture));
-  for (const Session::Marqueur& m : survol.marqueurs) PlacerMarqueur(m.ligne, x, m.bas, m.haut);
+  for (const Session::Marqueur& m : survol.marqueurs) PlaceMarqueur(m.ligne, x, m.bas, m.haut);
 }
 
 void StartWavelet::Un_sur_ou_Moyenne_Click() {
@@ -135,7 +135,7 @@ void StartWavelet::Un_sur_ou_Moyenne_Click() {
 void StartWavelet::Text7_Change() {
   if (dansText7_) return;
   dansText7_ = true;
-  const LecturePas lu = LirePas(Text7->text().toStdString());
+  const LecturePas lu = LitPas(Text7->text().toStdString());
   if (!lu.accepte) {
     // The text goes back before the message, so that nothing reading Text7
     // meanwhile (its focus loss under the message box) sees the refused step.
@@ -155,7 +155,7 @@ void StartWavelet::Text7_Change() {
 }
 
 void StartWavelet::Text7_LostFocus() {
-  if (session_.FixePas(LirePas(Text7->text().toStdString()))) Text7->setText(" 2");
+  if (session_.FixePas(LitPas(Text7->text().toStdString()))) Text7->setText(" 2");
   CombienNSECOND();
 }
 
@@ -211,9 +211,9 @@ void StartWavelet::CombienNSECOND() {
 void StartWavelet::Reechantillonne() {
   // A step below 1 cannot resample; it is corrected as when Text7 loses the
   // focus (which a click on a button normally does first).
-  if (LirePas(Text7->text().toStdString()).pas < 1) Text7_LostFocus();
+  if (LitPas(Text7->text().toStdString()).pas < 1) Text7_LostFocus();
   const ModeReechantillonnage mode = Mode();
-  const int32_t k = mode.fourier ? 1 : LirePas(Text7->text().toStdString()).pas;
+  const int32_t k = mode.fourier ? 1 : LitPas(Text7->text().toStdString()).pas;
   const Session::SignalConstruit r = [&] {
     BusyScope occupe(platform_.desktop);
     return session_.Reechantillonne(mode, k, FenetreChoisie());

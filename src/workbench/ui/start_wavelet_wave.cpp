@@ -13,7 +13,7 @@
 void StartWavelet::Waves_Click() {
   const std::optional<std::string> chemin = platform_.files.Open(DialogueOuvrirWave());
   if (!chemin) return;
-  Resultat<FichierWave> fichier = LireEnteteWave(*chemin);
+  Resultat<FichierWave> fichier = LitEnteteWave(*chemin);
   if (!fichier.ok()) {
     ErreurChargement(fichier.erreur().texte, fichier.erreur().titre);
     return;
@@ -21,7 +21,7 @@ void StartWavelet::Waves_Click() {
   wave_ = std::move(fichier.valeur());
   Text5->setText(QString::fromStdString(Text5Wave(wave_.entete)));
   if (!HWave_) HWave_ = std::make_unique<HWave>(platform_, *this);
-  HWave_->Montrer(*chemin, wave_);
+  HWave_->Montre(*chemin, wave_);
 }
 
 void StartWavelet::AccepteWave(const std::string& chemin, ChoixCanal choix) {

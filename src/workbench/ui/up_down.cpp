@@ -28,7 +28,7 @@ UpDown::UpDown(QLineEdit* buddy, int minimum, int maximum, QWidget* parent)
 }
 
 void UpDown::StepBy(int steps) {
-  double value = std::round(LireNombre(buddy_->text().toStdString()));
+  double value = std::round(LitNombre(buddy_->text().toStdString()));
   value = std::clamp(value + steps, static_cast<double>(minimum_), static_cast<double>(maximum_));
   buddy_->setText(QString::number(static_cast<int>(value)));
 }

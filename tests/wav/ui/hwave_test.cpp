@@ -54,14 +54,14 @@ class HWaveTest : public testing::Test {
   void TearDown() override { std::filesystem::remove_all(dossier_); }
 
   // Writes the file and opens the dialog on it, as the "Waves" command does.
-  std::string Ouvrir(const std::string& nom, const PlanWave& plan) {
+  std::string Ouvre(const std::string& nom, const PlanWave& plan) {
     const std::string chemin = (dossier_ / nom).string();
-    const auto o = ConstruireWave(plan);
+    const auto o = ConstruitWave(plan);
     std::ofstream(chemin, std::ios::binary)
         .write(reinterpret_cast<const char*>(o.data()), static_cast<std::streamsize>(o.size()));
-    const auto lu = LireEnteteWave(chemin);
+    const auto lu = LitEnteteWave(chemin);
     EXPECT_TRUE(lu.ok());
-    dialogue_.Montrer(chemin, lu.valeur());
+    dialogue_.Montre(chemin, lu.valeur());
     return chemin;
   }
 
@@ -75,7 +75,7 @@ class HWaveTest : public testing::Test {
 
 TEST_F(HWaveTest, MonoFileOffersOneChannelAndEveryMenu) {
   std::vector<uint8_t> donnees(1000, 0);
-  const std::string chemin = Ouvrir("mono.wav", Plan(1, 16, donnees));
+  const std::string chemin = Ouvre("mono.wav", Plan(1, 16, donnees));
   EXPECT_TRUE(dialogue_.isVisible());
   EXPECT_EQ(dialogue_.windowTitle().toStdString(), "Wave Format: " + chemin);
   EXPECT_EQ(dialogue_.Frame1->title().toStdString(), "Selection Canaux");
@@ -100,7 +100,7 @@ TEST_F(HWaveTest, MonoFileOffersOneChannelAndEveryMenu) {
 }
 
 TEST_F(HWaveTest, StereoFileOffersTheThreeChoicesAndAcceptsTheChosenOne) {
-  const std::string chemin = Ouvrir("stereo.wav", Plan(2, 8, {11, 21, 12, 22}));
+  const std::string chemin = Ouvre("stereo.wav", Plan(2, 8, {11, 21, 12, 22}));
   EXPECT_FALSE(dialogue_.Option2->isHidden());
   EXPECT_FALSE(dialogue_.Option3->isHidden());
   EXPECT_EQ(dialogue_.Option2->text().toStdString(), "Mixer les deux stereo");
@@ -118,7 +118,7 @@ TEST_F(HWaveTest, StereoFileOffersTheThreeChoicesAndAcceptsTheChosenOne) {
   EXPECT_EQ(acceptor_.cancels, 0);
 
   // Shown again for a mono file after being only hidden: refilled.
-  Ouvrir("mono.wav", Plan(1, 8, {1, 2}));
+  Ouvre("mono.wav", Plan(1, 8, {1, 2}));
   EXPECT_TRUE(dialogue_.Option1->isChecked());
   EXPECT_TRUE(dialogue_.Option2->isHidden());
   EXPECT_EQ(Texte(7), "Channels(1:mono 2:stereo)=  1");
@@ -135,7 +135,7 @@ class HWaveRefus : public HWaveTest, public testing::WithParamInterface<CasRefus
 
 TEST_P(HWaveRefus, WarnsOnceAndLeavesOnlyCancel) {
   const CasRefus& c = GetParam();
-  Ouvrir("refus.wav", Plan(c.channels, c.bits, std::vector<uint8_t>(36, 0)));
+  Ouvre("refus.wav", Plan(c.channels, c.bits, std::vector<uint8_t>(36, 0)));
   ASSERT_EQ(plateforme_.messages.shown.size(), 1u);
   EXPECT_EQ(plateforme_.messages.shown[0].text, c.message);
   EXPECT_EQ(plateforme_.messages.shown[0].title, "Fichier Incompatible");
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(HWaveTest, PlayThenCloseStopsTheSound) {
-  const std::string chemin = Ouvrir("mono.wav", Plan(1, 16, std::vector<uint8_t>(100, 0)));
+  const std::string chemin = Ouvre("mono.wav", Plan(1, 16, std::vector<uint8_t>(100, 0)));
   dialogue_.Play->trigger();
   ASSERT_EQ(plateforme_.sound.played, std::vector<std::string>{chemin});
   EXPECT_EQ(plateforme_.sound.stops, 0);
@@ -165,7 +165,7 @@ TEST_F(HWaveTest, PlayThenCloseStopsTheSound) {
 }
 
 TEST_F(HWaveTest, CancelGivesUpAndClosesTheDialog) {
-  Ouvrir("mono.wav", Plan(1, 16, std::vector<uint8_t>(100, 0)));
+  Ouvre("mono.wav", Plan(1, 16, std::vector<uint8_t>(100, 0)));
   dialogue_.Play->trigger();
   dialogue_.Cancel->trigger();
   EXPECT_EQ(acceptor_.cancels, 1);
@@ -191,7 +191,7 @@ TEST_F(HWaveTest, VoirDrawsTheWaveformAndTheViewClosesItself) {
   // A square wave of 8-bit extremes, mixed stereo: 0 then 255 at every x.
   std::vector<uint8_t> d;
   for (int i = 0; i < 20; ++i) d.insert(d.end(), {0, 255});
-  Ouvrir("stereo.wav", Plan(2, 8, d));
+  Ouvre("stereo.wav", Plan(2, 8, d));
   dialogue_.Option2->click();
   dialogue_.Voir->trigger();
   WaveView& vue = *dialogue_.View;
