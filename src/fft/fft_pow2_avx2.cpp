@@ -15,16 +15,13 @@ namespace fft_detail {
 
 namespace {
 
-// The 4 x 4 transposition in each 128-bit half.
-inline void Transpose(__m256& a, __m256& b, __m256& c, __m256& d) {
-  const __m256 ab_lo = _mm256_unpacklo_ps(a, b);
-  const __m256 ab_hi = _mm256_unpackhi_ps(a, b);
-  const __m256 cd_lo = _mm256_unpacklo_ps(c, d);
-  const __m256 cd_hi = _mm256_unpackhi_ps(c, d);
-  a = _mm256_shuffle_ps(ab_lo, cd_lo, _MM_SHUFFLE(1, 0, 1, 0));
-  b = _mm256_shuffle_ps(ab_lo, cd_lo, _MM_SHUFFLE(3, 2, 3, 2));
-  c = _mm256_shuffle_ps(ab_hi, cd_hi, _MM_SHUFFLE(1, 0, 1, 0));
-  d = _mm256_shuffle_ps(ab_hi, cd_hi, _MM_SHUFFLE(3, 2, 3, 2));
+// Four values of a block of eight: the lower or the upper half of both
+// parts of a and b.
+template <class V>
+inline V Halves(V a, V b, int imm) {
+  return imm == 0
+             ? V{_mm256_permute2f128_ps(a.r, b.r, 0x20), _mm256_permute2f128_ps(a.i, b.i, 0x20)}
+             : V{_mm256_permute2f128_ps(a.r, b.r, 0x31), _mm256_permute2f128_ps(a.i, b.i, 0x31)};
 }
 
 struct Avx2 {
@@ -51,72 +48,38 @@ struct Avx2 {
     _mm256_storeu_ps(p + 8, _mm256_permute2f128_ps(lo, hi, 0x31));
   }
 
-  // The last two factors 4 in one pass (below).
-  template <bool kForward>
-  static void Pass4Last2(int64_t l1, const float* cc, float* ch, const float* wa, int64_t lv,
-                         int64_t m);
-};
-
-using V8 = Voies<Avx2>;
-
-// Four values of a block: the lower or the upper half of both parts.
-inline V8 Halves(V8 a, V8 b, int imm) {
-  return imm == 0
-             ? V8{_mm256_permute2f128_ps(a.r, b.r, 0x20), _mm256_permute2f128_ps(a.i, b.i, 0x20)}
-             : V8{_mm256_permute2f128_ps(a.r, b.r, 0x31), _mm256_permute2f128_ps(a.i, b.i, 0x31)};
-}
-
-// The last two factors 4 (ido = 4, l1, then ido = 1, 4·l1) in one pass:
-// blocked input, where the 16 values from 16k are the four inputs m of one k
-// (two blocks: m = 0 and 1, then 2 and 3), of which the first lv are
-// meaningful; output of the first m values, interleaved. Eight k are done
-// together, k and k + 4 sharing registers, so that the last butterfly runs
-// across them; `wa` holds the twiddles of the first of the two factors.
-template <bool kForward>
-void Avx2::Pass4Last2(int64_t l1, const float* cc, float* ch, const float* wa, int64_t lv,
-                      int64_t m) {
-  const int64_t l1_last = 4 * l1;
-  auto twiddles = [wa](int64_t j) {
-    const __m128 a = _mm_loadu_ps(wa + 8 * j);
-    const __m128 b = _mm_loadu_ps(wa + 8 * j + 4);
+  static void Transpose(R& a, R& b, R& c, R& d) {
+    const __m256 ab_lo = _mm256_unpacklo_ps(a, b);
+    const __m256 ab_hi = _mm256_unpackhi_ps(a, b);
+    const __m256 cd_lo = _mm256_unpacklo_ps(c, d);
+    const __m256 cd_hi = _mm256_unpackhi_ps(c, d);
+    a = _mm256_shuffle_ps(ab_lo, cd_lo, _MM_SHUFFLE(1, 0, 1, 0));
+    b = _mm256_shuffle_ps(ab_lo, cd_lo, _MM_SHUFFLE(3, 2, 3, 2));
+    c = _mm256_shuffle_ps(ab_hi, cd_hi, _MM_SHUFFLE(1, 0, 1, 0));
+    d = _mm256_shuffle_ps(ab_hi, cd_hi, _MM_SHUFFLE(3, 2, 3, 2));
+  }
+  static Voies<Avx2> TwiddlesDiffuses(const float* w) {
+    const __m128 a = _mm_loadu_ps(w);
+    const __m128 b = _mm_loadu_ps(w + 4);
     const __m128 r = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
     const __m128 i = _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
-    return V8{_mm256_set_m128(r, r), _mm256_set_m128(i, i)};
-  };
-  const V8 w1 = twiddles(0);
-  const V8 w2 = twiddles(1);
-  const V8 w3 = twiddles(2);
-  const bool second = lv > 8;
-  for (int64_t k0 = 0; k0 < l1; k0 += 8) {
-    V8 u[4][4];  // [j][p], lanes i of k0 + p, then i of k0 + p + 4
-    for (int64_t p = 0; p < 4; ++p) {
-      const int64_t c = 16 * (k0 + p);
-      const V8 a = LoadBlock<Avx2>(cc, c);
-      const V8 b = LoadBlock<Avx2>(cc, c + 64);
-      const V8 a2 = second ? LoadBlock<Avx2>(cc, c + 8) : Zero<Avx2>();
-      const V8 b2 = second ? LoadBlock<Avx2>(cc, c + 72) : Zero<Avx2>();
-      V8 t0, t1, t2, t3;
-      Butterfly4<kForward>(Halves(a, b, 0), Halves(a, b, 1), Halves(a2, b2, 0), Halves(a2, b2, 1),
-                           t0, t1, t2, t3);
-      u[0][p] = t0;
-      u[1][p] = Twiddle<kForward>(t1, w1);
-      u[2][p] = Twiddle<kForward>(t2, w2);
-      u[3][p] = Twiddle<kForward>(t3, w3);
-    }
-    for (int64_t j = 0; j < 4; ++j) {
-      V8* v = u[j];
-      Transpose(v[0].r, v[1].r, v[2].r, v[3].r);  // now lanes k, one vector per i
-      Transpose(v[0].i, v[1].i, v[2].i, v[3].i);
-      V8 y0, y1, y2, y3;
-      Butterfly4<kForward>(v[0], v[1], v[2], v[3], y0, y1, y2, y3);
-      const int64_t c = k0 + l1 * j;
-      StoreInterleavedBefore(ch, c, y0, m);
-      StoreInterleavedBefore(ch, c + l1_last, y1, m);
-      StoreInterleavedBefore(ch, c + 2 * l1_last, y2, m);
-      StoreInterleavedBefore(ch, c + 3 * l1_last, y3, m);
-    }
+    return {_mm256_set_m128(r, r), _mm256_set_m128(i, i)};
   }
-}
+  // The block of k holds inputs 0 and 1, then 2 and 3 (zeros unless lv > 8);
+  // that of k + 4 comes 64 values later.
+  static void EntreesDernieres(const float* cc, int64_t k, int64_t lv, Voies<Avx2> (&e)[4]) {
+    const int64_t c = 16 * k;
+    const bool second = lv > 8;
+    const Voies<Avx2> a = LoadBlock<Avx2>(cc, c);
+    const Voies<Avx2> b = LoadBlock<Avx2>(cc, c + 64);
+    const Voies<Avx2> a2 = second ? LoadBlock<Avx2>(cc, c + 8) : Zero<Avx2>();
+    const Voies<Avx2> b2 = second ? LoadBlock<Avx2>(cc, c + 72) : Zero<Avx2>();
+    e[0] = Halves(a, b, 0);
+    e[1] = Halves(a, b, 1);
+    e[2] = Halves(a2, b2, 0);
+    e[3] = Halves(a2, b2, 1);
+  }
+};
 
 }  // namespace
 

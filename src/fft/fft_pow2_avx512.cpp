@@ -21,18 +21,6 @@ namespace fft_detail {
 
 namespace {
 
-// The 4 x 4 transposition in each 128-bit quarter.
-inline void Transpose(__m512& a, __m512& b, __m512& c, __m512& d) {
-  const __m512 ab_lo = _mm512_unpacklo_ps(a, b);
-  const __m512 ab_hi = _mm512_unpackhi_ps(a, b);
-  const __m512 cd_lo = _mm512_unpacklo_ps(c, d);
-  const __m512 cd_hi = _mm512_unpackhi_ps(c, d);
-  a = _mm512_shuffle_ps(ab_lo, cd_lo, _MM_SHUFFLE(1, 0, 1, 0));
-  b = _mm512_shuffle_ps(ab_lo, cd_lo, _MM_SHUFFLE(3, 2, 3, 2));
-  c = _mm512_shuffle_ps(ab_hi, cd_hi, _MM_SHUFFLE(1, 0, 1, 0));
-  d = _mm512_shuffle_ps(ab_hi, cd_hi, _MM_SHUFFLE(3, 2, 3, 2));
-}
-
 // The 4 x 4 transposition of the 128-bit quarters of four vectors.
 inline void TransposeQuarts(__m512& a, __m512& b, __m512& c, __m512& d) {
   const __m512 t0 = _mm512_shuffle_f32x4(a, b, _MM_SHUFFLE(1, 0, 1, 0));
@@ -71,61 +59,30 @@ struct Avx512 {
     _mm512_storeu_ps(p + 16, _mm512_permutex2var_ps(v.r, haut, v.i));
   }
 
-  // The last two factors 4 in one pass (below).
-  template <bool kForward>
-  static void Pass4Last2(int64_t l1, const float* cc, float* ch, const float* wa, int64_t lv,
-                         int64_t m);
-};
-
-using V16 = Voies<Avx512>;
-
-// The last two factors 4 (ido = 4, l1, then ido = 1, 4·l1) in one pass:
-// blocked input, where the block of 16 values at 16k holds the four inputs
-// m of one k (all meaningful: lv, a multiple of 16, is not needed); output
-// of the first m values, interleaved. Sixteen k are done together, k,
-// k + 4, k + 8 and k + 12 sharing registers, so that the last butterfly
-// runs across them; `wa` holds the twiddles of the first of the two factors.
-template <bool kForward>
-void Avx512::Pass4Last2(int64_t l1, const float* cc, float* ch, const float* wa, int64_t,
-                        int64_t m) {
-  const int64_t l1_last = 4 * l1;
-  auto twiddles = [wa](int64_t j) {
-    const __m128 a = _mm_loadu_ps(wa + 8 * j);
-    const __m128 b = _mm_loadu_ps(wa + 8 * j + 4);
-    return V16{_mm512_broadcast_f32x4(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0))),
-               _mm512_broadcast_f32x4(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)))};
-  };
-  const V16 w1 = twiddles(0);
-  const V16 w2 = twiddles(1);
-  const V16 w3 = twiddles(2);
-  for (int64_t k0 = 0; k0 < l1; k0 += 16) {
-    V16 u[4][4];  // [j][p], quarter q: lanes i of k0 + p + 4q
-    for (int64_t p = 0; p < 4; ++p) {
-      V16 a[4];  // the blocks of k0 + p + 4q, then the inputs m across them
-      for (int64_t q = 0; q < 4; ++q) a[q] = LoadBlock<Avx512>(cc, 16 * (k0 + p + 4 * q));
-      TransposeQuarts(a[0].r, a[1].r, a[2].r, a[3].r);
-      TransposeQuarts(a[0].i, a[1].i, a[2].i, a[3].i);
-      V16 t0, t1, t2, t3;
-      Butterfly4<kForward>(a[0], a[1], a[2], a[3], t0, t1, t2, t3);
-      u[0][p] = t0;
-      u[1][p] = Twiddle<kForward>(t1, w1);
-      u[2][p] = Twiddle<kForward>(t2, w2);
-      u[3][p] = Twiddle<kForward>(t3, w3);
-    }
-    for (int64_t j = 0; j < 4; ++j) {
-      V16* v = u[j];
-      Transpose(v[0].r, v[1].r, v[2].r, v[3].r);  // now lanes k, one vector per i
-      Transpose(v[0].i, v[1].i, v[2].i, v[3].i);
-      V16 y0, y1, y2, y3;
-      Butterfly4<kForward>(v[0], v[1], v[2], v[3], y0, y1, y2, y3);
-      const int64_t c = k0 + l1 * j;
-      StoreInterleavedBefore(ch, c, y0, m);
-      StoreInterleavedBefore(ch, c + l1_last, y1, m);
-      StoreInterleavedBefore(ch, c + 2 * l1_last, y2, m);
-      StoreInterleavedBefore(ch, c + 3 * l1_last, y3, m);
-    }
+  static void Transpose(R& a, R& b, R& c, R& d) {
+    const __m512 ab_lo = _mm512_unpacklo_ps(a, b);
+    const __m512 ab_hi = _mm512_unpackhi_ps(a, b);
+    const __m512 cd_lo = _mm512_unpacklo_ps(c, d);
+    const __m512 cd_hi = _mm512_unpackhi_ps(c, d);
+    a = _mm512_shuffle_ps(ab_lo, cd_lo, _MM_SHUFFLE(1, 0, 1, 0));
+    b = _mm512_shuffle_ps(ab_lo, cd_lo, _MM_SHUFFLE(3, 2, 3, 2));
+    c = _mm512_shuffle_ps(ab_hi, cd_hi, _MM_SHUFFLE(1, 0, 1, 0));
+    d = _mm512_shuffle_ps(ab_hi, cd_hi, _MM_SHUFFLE(3, 2, 3, 2));
   }
-}
+  static Voies<Avx512> TwiddlesDiffuses(const float* w) {
+    const __m128 a = _mm_loadu_ps(w);
+    const __m128 b = _mm_loadu_ps(w + 4);
+    return {_mm512_broadcast_f32x4(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0))),
+            _mm512_broadcast_f32x4(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)))};
+  }
+  // The block of 16 values of k holds its four inputs, all meaningful (lv,
+  // a multiple of 16, is not needed); those of k + 4q come 64q values later.
+  static void EntreesDernieres(const float* cc, int64_t k, int64_t, Voies<Avx512> (&e)[4]) {
+    for (int64_t q = 0; q < 4; ++q) e[q] = LoadBlock<Avx512>(cc, 16 * (k + 4 * q));
+    TransposeQuarts(e[0].r, e[1].r, e[2].r, e[3].r);
+    TransposeQuarts(e[0].i, e[1].i, e[2].i, e[3].i);
+  }
+};
 
 }  // namespace
 

@@ -16,8 +16,14 @@
 //   Charge(p), Stocke(p, R): kVoies floats at p;
 //   ChargeEntrelace(p) -> Voies<Isa>, StockeEntrelace(p, Voies<Isa>): kVoies
 //   complex values at p, interleaved real and imaginary parts;
-// and, for TransformPow2Wide, Pass4Last2<kForward>(l1, cc, ch, wa, lv, m):
-//   the last two factors 4 in one pass, over its own arrangement of lanes.
+// and, for the wide lanes (eight or more), where the last two factors run
+// across kVoies / 4 groups of four k held in the 128-bit parts of a register:
+//   Transpose(R&, R&, R&, R&): the 4 x 4 transposition in each 128-bit part;
+//   TwiddlesDiffuses(w) -> Voies<Isa>: the four twiddles at w, interleaved,
+//   in every 128-bit part;
+//   EntreesDernieres(cc, k, lv, a): the four inputs m of k, k + 4, ... (lanes
+//   i of each k in its 128-bit part) into a[m], from blocks of 16 values at
+//   16k of which the first lv are meaningful.
 
 #include <algorithm>
 #include <cstdint>
@@ -204,10 +210,50 @@ void Pass4(int64_t ido, int64_t l1, const float* cc, float* ch, const float* wa,
   }
 }
 
-// The whole transform on the wide lanes (eight or more), for lengths above
-// 4096: a first pass from the data (the leading 2 merged with the first 4
-// when there is one), radix-4 passes down to ido = 16, and the last two
-// factors in one pass into dst, Isa::Pass4Last2. Between the first and the
+// The last two factors 4 (ido = 4, l1, then ido = 1, 4·l1) in one pass on
+// the wide lanes: blocked input, where the 16 values from 16k are the four
+// inputs m of one k; output of the first m values, interleaved. kVoies k are
+// done together, k, k + 4, ... sharing registers, so that the last butterfly
+// runs across them; `wa` holds the twiddles of the first of the two factors,
+// the same for every k.
+template <class Isa, bool kForward>
+void Pass4Last2Wide(int64_t l1, const float* cc, float* ch, const float* wa, int64_t lv,
+                    int64_t m) {
+  const int64_t l1_last = 4 * l1;
+  const Voies<Isa> w1 = Isa::TwiddlesDiffuses(wa);
+  const Voies<Isa> w2 = Isa::TwiddlesDiffuses(wa + 8);
+  const Voies<Isa> w3 = Isa::TwiddlesDiffuses(wa + 16);
+  for (int64_t k0 = 0; k0 < l1; k0 += Isa::kVoies) {
+    Voies<Isa> u[4][4];  // [j][p], lanes i of k0 + p, k0 + p + 4, ...
+    for (int64_t p = 0; p < 4; ++p) {
+      Voies<Isa> a[4];
+      Isa::EntreesDernieres(cc, k0 + p, lv, a);
+      Voies<Isa> t0, t1, t2, t3;
+      Butterfly4<kForward>(a[0], a[1], a[2], a[3], t0, t1, t2, t3);
+      u[0][p] = t0;
+      u[1][p] = Twiddle<kForward>(t1, w1);
+      u[2][p] = Twiddle<kForward>(t2, w2);
+      u[3][p] = Twiddle<kForward>(t3, w3);
+    }
+    for (int64_t j = 0; j < 4; ++j) {
+      Voies<Isa>* v = u[j];
+      Isa::Transpose(v[0].r, v[1].r, v[2].r, v[3].r);  // now lanes k, one vector per i
+      Isa::Transpose(v[0].i, v[1].i, v[2].i, v[3].i);
+      Voies<Isa> y0, y1, y2, y3;
+      Butterfly4<kForward>(v[0], v[1], v[2], v[3], y0, y1, y2, y3);
+      const int64_t c = k0 + l1 * j;
+      StoreInterleavedBefore(ch, c, y0, m);
+      StoreInterleavedBefore(ch, c + l1_last, y1, m);
+      StoreInterleavedBefore(ch, c + 2 * l1_last, y2, m);
+      StoreInterleavedBefore(ch, c + 3 * l1_last, y3, m);
+    }
+  }
+}
+
+// The whole transform on the wide lanes, for lengths above 4096: a first
+// pass from the data (the leading 2 merged with the first 4 when there is
+// one), radix-4 passes down to ido = 16, and the last two factors in one
+// pass into dst. Between the first and the
 // last, the values go back and forth between two areas of the scratch space
 // aligned on cache lines: wide loads and stores that straddle two lines cost
 // twice as much.
@@ -245,7 +291,7 @@ void TransformPow2Wide(int32_t n, int32_t nf, const int32_t* factors, float* x, 
     iw += 6 * ido;
     l1 *= 4;
   }
-  Isa::template Pass4Last2<kForward>(l1, out, dst, wa + iw, lv, m);
+  Pass4Last2Wide<Isa, kForward>(l1, out, dst, wa + iw, lv, m);
 }
 
 }  // namespace
