@@ -50,7 +50,7 @@ void BmAnalyse(benchmark::State& state) {
   const EntreesAnalyse in = Entrees(y, 6);
   for (auto _ : state) {
     ResultatAnalyse r = Analyse(in, EtatAnalyse{});
-    benchmark::DoNotOptimize(&r.etat.grille(4, 1, 1));
+    benchmark::DoNotOptimize(r.etat.grille.Row(4, 1));
     if (r.erreur) state.SkipWithError("the run failed");
   }
 }

@@ -273,7 +273,7 @@ void BmAnalyseNouvelle(benchmark::State& state) {
   const EntreesAnalyse in = EntreesRun(y);
   for (auto _ : state) {
     ResultatAnalyse r = Analyse(in, EtatAnalyse{});
-    benchmark::DoNotOptimize(&r.etat.grille(4, 1, 1));
+    benchmark::DoNotOptimize(r.etat.grille.Row(4, 1));
     if (r.erreur) state.SkipWithError("the run failed");
   }
 }
@@ -286,7 +286,7 @@ void BmAnalyseReprise(benchmark::State& state) {
   EtatAnalyse etat = Analyse(in, EtatAnalyse{}).etat;
   for (auto _ : state) {
     ResultatAnalyse r = Analyse(in, std::move(etat));
-    benchmark::DoNotOptimize(&r.etat.grille(4, 1, 1));
+    benchmark::DoNotOptimize(r.etat.grille.Row(4, 1));
     if (r.erreur) state.SkipWithError("the run failed");
     etat = std::move(r.etat);
   }

@@ -9,9 +9,7 @@
 
 std::optional<Message> PrepareModele(PlotModel& m, const EtatAnalyse& run,
                                      const std::vector<Contour>& contours) {
-  // A view of the run's grid, owning nothing: the run outlives the model.
-  ChargeGrille(m, std::shared_ptr<const Grille>(std::shared_ptr<const Grille>(), &run.grille),
-               run.NomVar);
+  ChargeGrille(m, run.grille, run.NomVar);
   return InstalleContours(m, contours);
 }
 

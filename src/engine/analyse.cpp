@@ -125,20 +125,25 @@ class Remplissage {
   std::vector<Echec> echecs_;  // per column, its first failing node
 };
 
-// The grid re-dimensioned: every element 0. A grid of the same shape is
-// reused; the fill writes every node, so only the storage positions need
-// clearing.
-void Redimensionne(Grille& g, int32_t n, int32_t J) {
-  if (g.NVar() == 6 && g.NI() == n && g.NJ() == J) {
+// The grid re-dimensioned: every element 0. A grid of the same shape that
+// nothing else holds is reused; the fill writes every node, so only the
+// storage positions need clearing. A grid still shown elsewhere is left to
+// its readers, and the run writes into a new one.
+Grille& Redimensionne(GrillePartagee& partagee, int32_t n, int32_t J) {
+  Grille* seule = partagee.Modifiable();
+  if (seule != nullptr && seule->NVar() == 6 && seule->NI() == n && seule->NJ() == J) {
+    Grille& g = *seule;
     std::fill(g.Row(0, 0), g.Row(0, 0) + static_cast<size_t>(n + 1) * (J + 1), 0.0f);
     for (int k = 1; k <= 6; ++k) {
       std::fill(g.Row(k, 0), g.Row(k, 0) + n + 1, 0.0f);
       for (int32_t j = 1; j <= J; ++j) g(k, 0, j) = 0.0f;
     }
-    return;
+    return g;
   }
-  g = Grille();
-  g = Grille(6, n, J);
+  // The previous grid is let go first, so that a run alone never holds two.
+  partagee = GrillePartagee();
+  partagee = GrillePartagee(Grille(6, n, J));
+  return *partagee.Modifiable();
 }
 
 // Every element of the grid back to 0.
@@ -190,12 +195,12 @@ void Execute(const EntreesAnalyse& in, EtatAnalyse& e, ResultatAnalyse& r) {
   if (in.pas <= 0 &&
       (e.NFFT > kCapaciteWavelet || (J >= 1 && !std::isfinite(static_cast<float>(
                                                    EchelleOndelette(e.EchelleDepart, e.Dj, J)))))) {
-    e.grille = Grille();
+    e.grille = GrillePartagee();
     r.messages.push_back({kMessageCapacite, kTitreArret, Icone::Critique});
     throw RunError(RunErrorKind::Overflow, "Overflow");
   }
   std::vector<float> coi(static_cast<size_t>(ni) + 1);
-  Redimensionne(e.grille, ni, J);
+  Grille& grille = Redimensionne(e.grille, ni, J);
 
   // A grid of the same shape is not cleared where the fill will write; a
   // failure before the fill is complete must still leave every element 0,
@@ -214,7 +219,7 @@ void Execute(const EntreesAnalyse& in, EtatAnalyse& e, ResultatAnalyse& r) {
     w.jtot = J;
     w.npad = e.NFFT;
     w.pas = e.Pas;
-    Remplissage remplissage(e.grille, e.Dt, e.Pas, period);
+    Remplissage remplissage(grille, e.Dt, e.Pas, period);
     const RecepteurColonne recepteur = [&remplissage](int32_t j, std::span<const Complexe> column) {
       remplissage.Colonne(j, column);
     };
@@ -226,7 +231,7 @@ void Execute(const EntreesAnalyse& in, EtatAnalyse& e, ResultatAnalyse& r) {
                                                       coi, e.spectre, r.messages, in.threads);
     complet = remplissage.Termine(complets);
   } catch (...) {
-    Efface(e.grille);
+    Efface(grille);
     throw;
   }
   if (!complet) throw RunError(RunErrorKind::Overflow, "Overflow");

@@ -59,8 +59,9 @@ struct EtatAnalyse {
   // Variables 1..6 ("Time", "Fréquencies", "Périod", "Power spectrum",
   // "Amplitude", "Phase") over nodes i = 1..NI, j = 1..NbEchelles: NI is
   // Nmax, or the kept samples of the decimated transform. "Time" is the
-  // node's own sample times Dt.
-  Grille grille;
+  // node's own sample times Dt. Shared with the plots that show it: a run
+  // writes into a grid nothing else holds, and leaves a shared one as it is.
+  GrillePartagee grille;
   std::vector<std::string> NomVar;  // 0..6, element 0 empty
   SpectreWavelet spectre;
   // What a complete run keeps beside the grid for the statistics of its

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <utility>
 
 #include "engine/flottants_nuls.h"
 
@@ -39,4 +41,44 @@ class Grille {
   int ni_ = -1;
   int nj_ = -1;
   FlottantsNuls values_;
+};
+
+// The grid shared by whoever reads it (the run's state, the plot models and
+// their copies) rather than copied. It reads as the grid itself. Only the
+// run writes, and only into a grid it took over and that nothing else
+// holds: a grid that a plot still shows never changes under it.
+class GrillePartagee {
+ public:
+  GrillePartagee() : grille_(Vide()) {}
+  GrillePartagee(std::shared_ptr<const Grille> grille)
+      : grille_(grille ? std::move(grille) : Vide()) {}
+  // Takes the grid over.
+  GrillePartagee(Grille&& grille) {
+    auto g = std::make_shared<Grille>(std::move(grille));
+    modifiable_ = g.get();
+    grille_ = std::move(g);
+  }
+
+  operator const Grille&() const { return *grille_; }
+  float operator()(int k, int i, int j) const { return (*grille_)(k, i, j); }
+  int NVar() const { return grille_->NVar(); }
+  int NI() const { return grille_->NI(); }
+  int NJ() const { return grille_->NJ(); }
+  bool empty() const { return grille_->empty(); }
+  const float* Row(int k, int j) const { return grille_->Row(k, j); }
+
+  // The grid to write into: the one taken over, while this handle alone
+  // holds it; null when it is shared or was given read-only.
+  Grille* Modifiable() {
+    return modifiable_ != nullptr && grille_.use_count() == 1 ? modifiable_ : nullptr;
+  }
+
+ private:
+  static const std::shared_ptr<const Grille>& Vide() {
+    static const std::shared_ptr<const Grille> vide = std::make_shared<const Grille>();
+    return vide;
+  }
+
+  std::shared_ptr<const Grille> grille_;
+  Grille* modifiable_ = nullptr;
 };

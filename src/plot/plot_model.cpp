@@ -23,11 +23,6 @@ void Renouvelle(std::vector<T>& v, size_t n) {
 
 }  // namespace
 
-std::shared_ptr<const ::Grille> GrillePartagee::Vide() {
-  static const std::shared_ptr<const ::Grille> vide = std::make_shared<const ::Grille>();
-  return vide;
-}
-
 void Initialise(PlotModel& m) {
   m.NVar = std::max(m.Grille.NVar(), 0);
   m.NI = std::max(m.Grille.NI(), 0);

@@ -1,37 +1,12 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/grille.h"
 #include "foundation/surface.h"
-
-// The grid the plot reads, shared with whoever made it (the analysis run)
-// rather than copied: copies of a model share one grid, which nothing
-// writes through them. It reads as the grid itself.
-class GrillePartagee {
- public:
-  GrillePartagee() : grille_(Vide()) {}
-  GrillePartagee(std::shared_ptr<const ::Grille> grille)
-      : grille_(grille ? std::move(grille) : Vide()) {}
-  // Takes the grid over.
-  GrillePartagee(::Grille&& grille)
-      : grille_(std::make_shared<const ::Grille>(std::move(grille))) {}
-
-  operator const ::Grille&() const { return *grille_; }
-  float operator()(int k, int i, int j) const { return (*grille_)(k, i, j); }
-  int NVar() const { return grille_->NVar(); }
-  int NI() const { return grille_->NI(); }
-  int NJ() const { return grille_->NJ(); }
-  const float* Row(int k, int j) const { return grille_->Row(k, j); }
-
- private:
-  static std::shared_ptr<const ::Grille> Vide();
-  std::shared_ptr<const ::Grille> grille_;
-};
 
 // The state of the plot window: the grid and its variables, their extents,
 // both axes, the iso-level network table, the mouse modes and the legend.

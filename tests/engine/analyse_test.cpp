@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/complexes_et_divers.h"
@@ -185,8 +186,9 @@ EtatAnalyse EtatPrecedent() {
   e.Dj = 7;
   e.NbEchelles = 3;
   e.NFFT = 8;
-  e.grille = Grille(6, 4, 3);
-  e.grille(5, 2, 2) = 42.0f;
+  Grille g(6, 4, 3);
+  g(5, 2, 2) = 42.0f;
+  e.grille = std::move(g);
   e.NomVar = {"", "a", "b", "c", "d", "e", "f"};
   return e;
 }
@@ -353,13 +355,46 @@ TEST(Analyse, ReusedGridIsClearedLikeANewOne) {
   const std::vector<float> a = Chirp(50);
   const std::vector<float> b = Signal(50, [](int i) { return std::cos(0.3 * i); });
   ResultatAnalyse first = Analyse(Entrees(a), EtatAnalyse{});
-  Grille& g = first.etat.grille;
+  ASSERT_NE(first.etat.grille.Modifiable(), nullptr);
+  Grille& g = *first.etat.grille.Modifiable();
   g(0, 3, 3) = 1;
   g(2, 0, 5) = 1;
   g(4, 7, 0) = 1;
   ResultatAnalyse again = Analyse(Entrees(b), std::move(first.etat));
   ResultatAnalyse fresh = Analyse(Entrees(b), EtatAnalyse{});
   ExpectGrillesEgales(again.etat.grille, fresh.etat.grille);
+}
+
+const Grille* Adresse(const GrillePartagee& g) {
+  return &static_cast<const Grille&>(g);
+}
+
+// A grid that a plot still shows never changes: the next run of the same
+// shape writes into a grid of its own, and a run that stops before the
+// grid leaves the shown one in its state. Held alone, the grid is reused.
+TEST(Analyse, ARunNeverWritesIntoAGridStillShown) {
+  const std::vector<float> a = Chirp(50);
+  const std::vector<float> b = Signal(50, [](int i) { return std::cos(0.3 * i); });
+  ResultatAnalyse first = Analyse(Entrees(a), EtatAnalyse{});
+  ASSERT_FALSE(first.erreur);
+  const GrillePartagee montree = first.etat.grille;
+  const Grille avant = montree;
+  ResultatAnalyse second = Analyse(Entrees(b), std::move(first.etat));
+  ASSERT_FALSE(second.erreur);
+  EXPECT_NE(Adresse(second.etat.grille), Adresse(montree));
+  ExpectGrillesEgales(montree, avant);
+  ExpectGrillesEgales(second.etat.grille, Analyse(Entrees(b), EtatAnalyse{}).etat.grille);
+
+  const Grille* seule = Adresse(second.etat.grille);
+  ResultatAnalyse third = Analyse(Entrees(a), std::move(second.etat));
+  EXPECT_EQ(Adresse(third.etat.grille), seule);
+
+  const GrillePartagee vue = third.etat.grille;
+  EntreesAnalyse sansEchelle = Entrees(b);
+  sansEchelle.parametres.sousEchelles = 0;
+  ResultatAnalyse echec = Analyse(sansEchelle, std::move(third.etat));
+  EXPECT_TRUE(echec.erreur);
+  EXPECT_EQ(Adresse(echec.etat.grille), Adresse(vue));
 }
 
 TEST(Analyse, AFailureBeforeTheFillLeavesTheReDimensionedGridZero) {

@@ -41,10 +41,9 @@ void StartWavelet::Wavelet_Click() {
   auto* trace = new Newtrace(platform_);
   BrancheReglages(*trace, platform_);
   const EtatAnalyse& analyse = session_.DerniereAnalyse();
-  // The run's grid stays in the session, where the next run starts from it;
-  // the plot window gets a copy of its own.
-  trace->Charge(Grille(analyse.grille), analyse.NomVar, CourbesAnalyse(etat_, analyse),
-                etat_.NomFichier);
+  // The plot window shares the run's grid with the session: the next run
+  // writes into a grid of its own while this one is shown.
+  trace->Charge(analyse.grille, analyse.NomVar, CourbesAnalyse(etat_, analyse), etat_.NomFichier);
   trace->ChargeEtude(analyse);
   FenetreTrace = trace;
   traceActivee_ = false;
