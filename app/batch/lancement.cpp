@@ -80,10 +80,13 @@ int Lance(const OptionsBatch& o, ImagesDemandees& images) {
     const BarreProgression barre(avancement, o.Decime() && !o.silencieux && ErreurEstTerminal());
     return LanceAnalyse(o, entree.Text5, session, &avancement);
   }();
-  for (const Message& m : r.messages) Signale(m);
-  if (r.erreur) return 1;
+  for (const Message& m : r.avertissements) Signale(m);
+  if (!r.fin.ok()) {
+    Signale(r.fin.erreur());
+    return 1;
+  }
   const WorkbenchState& etat = session.Etat();
-  const EtatAnalyse& run = session.DerniereAnalyse();
+  const EtatAnalyse& run = r.fin.valeur();
 
   PlotModel modele;
   if (o.Image()) {
@@ -111,5 +114,5 @@ int Lance(const OptionsBatch& o, ImagesDemandees& images) {
         [&](const std::string& chemin) -> FichierAtomique& { return ecritures.Ouvre(chemin); });
   }
   const bool ecrites = ecritures.Remplace();
-  return ecrites && r.messages.empty() && s.messages.empty() ? 0 : 1;
+  return ecrites && r.avertissements.empty() && s.messages.empty() ? 0 : 1;
 }

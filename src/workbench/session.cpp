@@ -307,5 +307,11 @@ Session::IssueAnalyse Session::Analyse(const ParametresAnalyse& parametres, cons
   }
   etat_.SpectreAffiche = false;
   etat_.CoupureActive = false;
-  return {std::move(r.messages), r.erreur};
+  IssueAnalyse issue{std::move(r.messages), std::cref(analyse_)};
+  // A failed run's last message is its failure.
+  if (r.erreur) {
+    issue.fin = std::move(issue.avertissements.back());
+    issue.avertissements.pop_back();
+  }
+  return issue;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/analyse.h"
 #include "foundation/message.h"
+#include "foundation/resultat.h"
 #include "foundation/surface.h"
 #include "wav/caract_wave.h"
 #include "workbench/coupure.h"
@@ -180,9 +181,11 @@ class Session {
     int32_t pas = 0;  // the hop of a decimated grid; 0: every sample
     Avancement* avancement = nullptr;
   };
+  // What the run says: the warnings it raised, in order, then its end:
+  // the run's state (DerniereAnalyse), or the message it failed with.
   struct IssueAnalyse {
-    std::vector<Message> messages;  // in the order they were raised
-    bool erreur = false;
+    std::vector<Message> avertissements;
+    Resultat<std::reference_wrapper<const EtatAnalyse>> fin;
   };
   IssueAnalyse Analyse(const ParametresAnalyse& parametres, const Run& run);
 

@@ -54,9 +54,10 @@ TEST_F(SessionTest, ThinningPathGivesTheWorkingSignalAndItsRun) {
   textes.pas = "3";
   textes.octaves = "2";
   const Session::IssueAnalyse issue = s.Analyse(LitParametresAnalyse(textes), Session::Run{});
-  EXPECT_FALSE(issue.erreur);
-  EXPECT_TRUE(issue.messages.empty());
+  ASSERT_TRUE(issue.fin.ok());
+  EXPECT_TRUE(issue.avertissements.empty());
   const EtatAnalyse& a = s.DerniereAnalyse();
+  EXPECT_EQ(&issue.fin.valeur().get(), &a);
   EXPECT_EQ(a.Dt, 1.5e-5f);
   EXPECT_EQ(a.grille.NI(), 8);
   EXPECT_EQ(a.NbEchelles, 8);
@@ -111,6 +112,23 @@ TEST_F(SessionTest, BandsRecordedByClicksAreCutAgainByTheirFile) {
   ASSERT_FALSE(relue.Spectre());
   ASSERT_FALSE(relue.AppliqueFiltre(chemin_ + ".fcb", dt));
   EXPECT_TRUE(Egaux(relue.Etat().Spectre, coupe));
+}
+
+// A run whose largest scale is beyond the Single range says so, then fails
+// with the run's own message; its state stays the session's.
+TEST_F(SessionTest, AFailedRunGivesItsWarningsThenItsFailure) {
+  Session s;
+  ASSERT_FALSE(s.ChargeTexte(chemin_));
+  s.SelectionneTout();
+  ASSERT_TRUE(s.Decime(1, false, FenetreSpectrale::None));
+  TextesAnalyse textes;
+  textes.octaves = "200";
+  const Session::IssueAnalyse issue = s.Analyse(LitParametresAnalyse(textes), Session::Run{});
+  ASSERT_EQ(issue.avertissements.size(), 1u);
+  EXPECT_EQ(issue.avertissements[0].texte, "Erreur probable: dépassement de capacité");
+  ASSERT_FALSE(issue.fin.ok());
+  EXPECT_EQ(issue.fin.erreur(), (Message{"ERREUR ! ", "ARRET", Icone::Critique}));
+  EXPECT_TRUE(s.DerniereAnalyse().grille.empty());
 }
 
 TEST_F(SessionTest, AFailedLoadKeepsTheSignal) {

@@ -33,7 +33,12 @@ void StartWavelet::Wavelet_Click() {
     BusyScope occupe(platform_.desktop);
     return session_.Analyse(LitParametresAnalyse(textes), Session::Run{});
   }();
-  for (const Message& m : issue.messages) {
+  for (const Message& m : issue.avertissements) {
+    platform_.messages.Show(m.texte, m.titre, m.icone, Boutons::Ok);
+  }
+  // A failed run is shown all the same: its grid as the failure left it.
+  if (!issue.fin.ok()) {
+    const Message& m = issue.fin.erreur();
     platform_.messages.Show(m.texte, m.titre, m.icone, Boutons::Ok);
   }
 
