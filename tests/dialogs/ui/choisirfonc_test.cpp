@@ -42,8 +42,8 @@ TEST_F(ChoixColorMapTest, ColorMapShowsTheChooserForItBesideTheColourDialog) {
 
 TEST_F(ChoixColorMapTest, ChoosingThePhasePaintsItAtOnce) {
   const QImage avant = Image();
-  CliquerLigne(c->Variables, 5);
-  Cliquer(c->Accepte);
+  CliqueLigne(c->Variables, 5);
+  Clique(c->Accepte);
   EXPECT_FALSE(c->isVisible());
   EXPECT_EQ(c->VarChoisie(), 5);
   EXPECT_EQ(w->Modele().VarCouleur, 6);
@@ -55,10 +55,10 @@ TEST_F(ChoixColorMapTest, ChoosingThePhasePaintsItAtOnce) {
 }
 
 TEST_F(ChoixColorMapTest, AccepteWithoutAVariableOnlyClosesTheChooser) {
-  CliquerLigne(c->Variables, 2);
-  CliquerLigne(c->Variables, 2, Qt::ControlModifier);  // deselected again
+  CliqueLigne(c->Variables, 2);
+  CliqueLigne(c->Variables, 2, Qt::ControlModifier);  // deselected again
   const QImage avant = Image();
-  Cliquer(c->Accepte);
+  Clique(c->Accepte);
   EXPECT_FALSE(c->isVisible());
   EXPECT_EQ(c->VarChoisie(), -1);
   EXPECT_EQ(w->Modele().VarCouleur, 4);
@@ -68,7 +68,7 @@ TEST_F(ChoixColorMapTest, AccepteWithoutAVariableOnlyClosesTheChooser) {
   // back without the old selection.
   w->ColorMap->trigger();
   EXPECT_EQ(Dialogue<Choisirfonc>(), c);
-  CliquerLigne(c->Variables, 4);
+  CliqueLigne(c->Variables, 4);
   c->close();
   w->ColorMap->trigger();
   EXPECT_EQ(c->Variables->currentRow(), -1);
@@ -82,8 +82,8 @@ TEST_F(ReglagesTest, AColourMapChosenInIsoLevelModeBringsTheLegendCommandBack) {
   w->ColorMap->trigger();
   Choisirfonc* c = Dialogue<Choisirfonc>();
   ASSERT_NE(c, nullptr);
-  CliquerLigne(c->Variables, 4);
-  Cliquer(c->Accepte);
+  CliqueLigne(c->Variables, 4);
+  Clique(c->Accepte);
   EXPECT_EQ(w->Modele().VarCouleur, 5);
   EXPECT_TRUE(w->Legende->isVisible());
   EXPECT_EQ(w->Modele().TitreReseau, "Color Map of Amplitude");

@@ -31,20 +31,20 @@ class FCalageTest : public ReglagesTest {
   }
 
   // Types into a field and leaves it with Tab.
-  static void Saisir(QLineEdit* champ, const QString& texte) {
-    Taper(champ, texte);
+  static void Saisit(QLineEdit* champ, const QString& texte) {
+    Tape(champ, texte);
     QTest::keyClick(champ, Qt::Key_Tab);
     ASSERT_FALSE(champ->hasFocus());
   }
 
   // "Choix :" of an axis, then the variable at `ligne` of the chooser.
-  void Choisir(QPushButton* choix, int ligne) {
-    Cliquer(choix);
+  void Choisit(QPushButton* choix, int ligne) {
+    Clique(choix);
     Choisirfonc* c = Dialogue<Choisirfonc>();
     ASSERT_NE(c, nullptr);
     ASSERT_TRUE(c->isVisible());
-    CliquerLigne(c->Variables, ligne);
-    Cliquer(c->Accepte);
+    CliqueLigne(c->Variables, ligne);
+    Clique(c->Accepte);
     ASSERT_FALSE(c->isVisible());
   }
 
@@ -129,7 +129,7 @@ class FCalageSaisie : public FCalageTest, public testing::WithParamInterface<Sai
 TEST_P(FCalageSaisie, IsStoredAsTypedAndDrawn) {
   const Saisie& s = GetParam();
   const int redessins = Redessins();
-  Saisir(d->*s.champ, s.tape);
+  Saisit(d->*s.champ, s.tape);
   EXPECT_EQ(m().*s.valeur, s.attendu);
   EXPECT_EQ((d->*s.champ)->text(), s.affiche);
   EXPECT_GT(Redessins(), redessins);
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Saisie>& info) { return std::string(info.param.nom); });
 
 TEST_F(FCalageTest, TitleAndFormatAreStoredAsTypedAndAFormatThatCannotApplyShowsTheStrForm) {
-  Saisir(d->Text1, "Temps (s)");
+  Saisit(d->Text1, "Temps (s)");
   EXPECT_EQ(m().XTitre, "Temps (s)");
   EXPECT_EQ(d->Text1->text(), "Temps (s)");
 
@@ -170,7 +170,7 @@ TEST_F(FCalageTest, TitleAndFormatAreStoredAsTypedAndAFormatThatCannotApplyShows
   for (const auto& c : cas) {
     SCOPED_TRACE(c.format);
     const int redessins = Redessins();
-    Saisir(d->Text7, c.format);
+    Saisit(d->Text7, c.format);
     EXPECT_EQ(m().YFormat, c.format);
     EXPECT_GT(Redessins(), redessins);
     const AxisTicks t = TicksY(m());
@@ -183,10 +183,10 @@ TEST_F(FCalageTest, TitleAndFormatAreStoredAsTypedAndAFormatThatCannotApplyShows
 }
 
 TEST_F(FCalageTest, TheYAxisGoesLinearAndBackToLogarithmicInBaseTwo) {
-  Saisir(d->Text7, "0.0");
+  Saisit(d->Text7, "0.0");
   const QImage log2 = Image();
   const int redessins = Redessins();
-  Cliquer(d->Command5);
+  Clique(d->Command5);
   EXPECT_EQ(d->Command5->text(), QString::fromUtf8("Linéaire"));
   EXPECT_FALSE(d->Label25->isVisible());
   EXPECT_FALSE(d->Combo2->isVisible());
@@ -205,7 +205,7 @@ TEST_F(FCalageTest, TheYAxisGoesLinearAndBackToLogarithmicInBaseTwo) {
   EXPECT_NE(Image(), log2);
   EXPECT_EQ(TicksY(m()).labelled.front().label, "7.81E-3");
 
-  Cliquer(d->Command5);
+  Clique(d->Command5);
   EXPECT_EQ(d->Command5->text(), "Logarithme");
   EXPECT_TRUE(d->Label25->isVisible());
   EXPECT_EQ(d->Label25->text(), "Base 2");
@@ -233,7 +233,7 @@ TEST_F(FCalageTest, ABaseChosenInTheListGivesTheExponentsInThatBase) {
   EXPECT_EQ(d->Text10->text(), "-1");
 
   // The X axis of the time, strictly positive, in base 2 then 3.
-  Cliquer(d->Command3);
+  Clique(d->Command3);
   EXPECT_EQ(d->Command3->text(), "Logarithme");
   EXPECT_EQ(m().XMin, -1);
   EXPECT_EQ(m().XMax, 6);
@@ -247,7 +247,7 @@ TEST_F(FCalageTest, ABaseChosenInTheListGivesTheExponentsInThatBase) {
 
 TEST_F(FCalageTest, ChoixGivesTheAxisTheVariableWithItsFullRangeOnALinearScale) {
   const int redessins = Redessins();
-  Choisir(d->Command1, 2);  // Périod
+  Choisit(d->Command1, 2);  // Périod
   EXPECT_EQ(Dialogue<Choisirfonc>()->Label2->text(), "Axe des X");
   EXPECT_EQ(m().VarX, 3);
   EXPECT_EQ(m().XTitre, "Périod");
@@ -264,7 +264,7 @@ TEST_F(FCalageTest, ChoixGivesTheAxisTheVariableWithItsFullRangeOnALinearScale) 
   EXPECT_GT(Redessins(), redessins);
 
   // A logarithmic axis given another variable becomes linear at once.
-  Choisir(d->Command2, 0);  // Time
+  Choisit(d->Command2, 0);  // Time
   EXPECT_EQ(m().VarY, 1);
   EXPECT_FALSE(m().YLog);
   EXPECT_EQ(m().YBase, 1);
@@ -276,7 +276,7 @@ TEST_F(FCalageTest, ChoixGivesTheAxisTheVariableWithItsFullRangeOnALinearScale) 
 // After a new variable on X, a click without drag in zoom mode zooms from the
 // click towards the right end of the new axis.
 TEST_F(FCalageTest, AZoomClickAfterANewVariableStaysOnTheNewAxis) {
-  Choisir(d->Command1, 2);  // Périod, 32 to 128
+  Choisit(d->Command1, 2);  // Périod, 32 to 128
   w->Zoom->trigger();
   const WorldScale ws = w->Picture->surface().Scale();
   const QPoint clic(static_cast<int>(ws.PixelX(64)), static_cast<int>(ws.PixelY(-6)));
@@ -289,16 +289,16 @@ TEST_F(FCalageTest, AZoomClickAfterANewVariableStaysOnTheNewAxis) {
 TEST_F(FCalageTest, TheSameVariableAgainOrALogScaleForANonPositiveVariableChangesNothing) {
   const QImage avant = Image();
   const int redessins = Redessins();
-  Choisir(d->Command2, 1);  // the frequencies the Y axis already shows
+  Choisit(d->Command2, 1);  // the frequencies the Y axis already shows
   EXPECT_TRUE(m().YLog);
   EXPECT_EQ(m().YMin, -7);
   EXPECT_EQ(d->Command5->text(), "Logarithme");
   EXPECT_EQ(Redessins(), redessins);
 
-  Choisir(d->Command1, 5);  // Phase, zero everywhere
+  Choisit(d->Command1, 5);  // Phase, zero everywhere
   ASSERT_EQ(m().VarX, 6);
   const int apresPhase = Redessins();
-  Cliquer(d->Command3);
+  Clique(d->Command3);
   EXPECT_FALSE(m().XLog);
   EXPECT_EQ(d->Command3->text(), QString::fromUtf8("Linéaire"));
   EXPECT_FALSE(d->Combo1->isVisible());
@@ -307,7 +307,7 @@ TEST_F(FCalageTest, TheSameVariableAgainOrALogScaleForANonPositiveVariableChange
 }
 
 TEST_F(FCalageTest, AccepteKeepsTheFieldBeingTypedAndEveryOpeningShowsThePlotAsItIs) {
-  Taper(d->Text3, "30");
+  Tape(d->Text3, "30");
   d->Command4->click();  // no focus move
   EXPECT_EQ(m().XMax, 30);
   EXPECT_FALSE(d->isVisible());

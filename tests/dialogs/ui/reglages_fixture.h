@@ -19,19 +19,19 @@ inline void Active(QWidget* dialogue) {
 }
 
 // Replaces the text of a field as a user does: focus, select all, type.
-inline void Taper(QLineEdit* champ, const QString& texte) {
+inline void Tape(QLineEdit* champ, const QString& texte) {
   champ->setFocus();
   champ->selectAll();
   if (!champ->text().isEmpty()) QTest::keyClick(champ, Qt::Key_Delete);
   if (!texte.isEmpty()) QTest::keyClicks(champ, texte);
 }
 
-inline void Cliquer(QWidget* widget) {
+inline void Clique(QWidget* widget) {
   QTest::mouseClick(widget, Qt::LeftButton);
 }
 
-inline void CliquerLigne(QListWidget* liste, int ligne,
-                         Qt::KeyboardModifiers touches = Qt::NoModifier) {
+inline void CliqueLigne(QListWidget* liste, int ligne,
+                        Qt::KeyboardModifiers touches = Qt::NoModifier) {
   const QRect r = liste->visualItemRect(liste->item(ligne));
   QTest::mouseClick(liste->viewport(), Qt::LeftButton, touches, r.center());
 }

@@ -18,9 +18,9 @@ TEST_F(StartWaveletTest, ThePlotWindowOfAnAnalysisOpensItsSettingsDialogs) {
   std::string cosinus;
   for (int i = 0; i < 100; ++i)
     cosinus += std::to_string(std::cos(i * std::numbers::pi / 8)) + "\n";
-  Charger(Ecrire("cosinus.txt", cosinus));
-  Cliquer(w->Tout);
-  Cliquer(w->Wavelet);
+  Charge(Ecrit("cosinus.txt", cosinus));
+  Clique(w->Tout);
+  Clique(w->Wavelet);
   auto* trace = dynamic_cast<Newtrace*>(w->FenetreTrace.data());
   ASSERT_NE(trace, nullptr);
   ASSERT_TRUE(trace->Axes->isEnabled());

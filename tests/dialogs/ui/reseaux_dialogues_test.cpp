@@ -32,7 +32,7 @@ QStringList Lignes(const QListWidget* liste) {
 }
 
 void Entre(QLineEdit* champ, const QString& texte) {
-  Taper(champ, texte);
+  Tape(champ, texte);
   QTest::keyClick(champ, Qt::Key_Return);
 }
 
@@ -57,18 +57,18 @@ class ReseauxDialoguesTest : public ReglagesTest {
     Choisirfonc* c = Dialogue<Choisirfonc>();
     ASSERT_TRUE(Ouvert(c));
     EXPECT_EQ(c->Label2->text(), QString::fromUtf8(pour));
-    CliquerLigne(c->Variables, variable - 1);
-    Cliquer(c->Accepte);
+    CliqueLigne(c->Variables, variable - 1);
+    Clique(c->Accepte);
   }
 
   PlotModel& M() { return w->Modele(); }
 
   void Remplit(const QString& nom, const QString& min, const QString& max, const QString& pas) {
     Fisov* f = r->Reseau();
-    Taper(f->Text1, nom);
-    Taper(f->Text2, min);
-    Taper(f->Text3, max);
-    Taper(f->Text4, pas);
+    Tape(f->Text1, nom);
+    Tape(f->Text2, min);
+    Tape(f->Text3, max);
+    Tape(f->Text4, pas);
   }
 
   // Network 1: power from 1 to 2 in steps of 0.25. Network 2: power at the
@@ -90,7 +90,7 @@ class ReseauxDialoguesTest : public ReglagesTest {
     Entre(t->Entree, "1.2");
     Entre(t->Entree, "1.8");
     QTest::mouseClick(t->Accepte, Qt::LeftButton);
-    Taper(f->Text1, "Table puissance");
+    Tape(f->Text1, "Table puissance");
     QTest::mouseClick(f->Accepte, Qt::LeftButton);
   }
 
@@ -210,20 +210,20 @@ TEST_F(ReseauxDialoguesTest, ModifyReloadsTheSelectedNetworkAndDeleteMovesTheNex
   QTest::mouseClick(g->Modifie, Qt::LeftButton);  // nothing selected
   EXPECT_FALSE(Ouvert(r->Reseau()));
 
-  CliquerLigne(g->Listiso, 0);
+  CliqueLigne(g->Listiso, 0);
   QTest::mouseClick(g->Modifie, Qt::LeftButton);
   Fisov* f = r->Reseau();
   ASSERT_TRUE(Ouvert(f));
   EXPECT_EQ(M().ReseauCourant, 1);
   EXPECT_EQ(f->Text2->text(), "1");
   EXPECT_EQ(f->Text4->text(), "0.25");
-  Taper(f->Text1, "Puissance");
-  Taper(f->Text3, "2.5");
+  Tape(f->Text1, "Puissance");
+  Tape(f->Text3, "2.5");
   QTest::mouseClick(f->Accepte, Qt::LeftButton);
   EXPECT_EQ(M().ReseauMax[1], 2.5f);
   EXPECT_EQ(Lignes(g->Listiso), (QStringList{"Puissance", "Table puissance"}));
 
-  CliquerLigne(g->Listiso, 0);
+  CliqueLigne(g->Listiso, 0);
   QTest::mouseClick(g->Supprime, Qt::LeftButton);
   EXPECT_EQ(Lignes(g->Listiso), QStringList{"Table puissance"});
   ASSERT_EQ(M().NbReseaux, 1);
@@ -297,12 +297,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReseauxDialoguesTest, ModifyWhileTheDialogIsOpenStoresItsNetworkThenLoadsTheSelectedOne) {
   DefinitDeuxReseaux();
   FGereiso* g = r->Gereiso();
-  CliquerLigne(g->Listiso, 0);
+  CliqueLigne(g->Listiso, 0);
   QTest::mouseClick(g->Modifie, Qt::LeftButton);
   Fisov* f = r->Reseau();
-  Taper(f->Text3, "1.75");
+  Tape(f->Text3, "1.75");
 
-  CliquerLigne(g->Listiso, 1);
+  CliqueLigne(g->Listiso, 1);
   QTest::mouseClick(g->Modifie, Qt::LeftButton);
   EXPECT_EQ(r->Reseau(), f);  // the same window, reloaded
   EXPECT_EQ(M().ReseauCourant, 2);
@@ -314,8 +314,8 @@ TEST_F(ReseauxDialoguesTest, ModifyWhileTheDialogIsOpenStoresItsNetworkThenLoads
   // An endless progression typed for network 2 is refused on the way to
   // network 1, and network 2 keeps its table progression.
   QTest::mouseClick(f->Option[0], Qt::LeftButton);
-  Taper(f->Text4, "0");
-  CliquerLigne(g->Listiso, 0);
+  Tape(f->Text4, "0");
+  CliqueLigne(g->Listiso, 0);
   QTest::mouseClick(g->Modifie, Qt::LeftButton);
   ASSERT_EQ(tp.messages.shown.size(), 1u);
   EXPECT_EQ(tp.messages.shown[0].text, kPasNul);
@@ -327,14 +327,14 @@ TEST_F(ReseauxDialoguesTest, ModifyWhileTheDialogIsOpenStoresItsNetworkThenLoads
 TEST_F(ReseauxDialoguesTest, DeletingAnotherNetworkKeepsTheOpenDialogsOnTheirOwn) {
   DefinitDeuxReseaux();
   FGereiso* g = r->Gereiso();
-  CliquerLigne(g->Listiso, 1);
+  CliqueLigne(g->Listiso, 1);
   QTest::mouseClick(g->Modifie, Qt::LeftButton);
   Fisov* f = r->Reseau();
   QTest::mouseClick(f->AccesTableau, Qt::LeftButton);
   Tableau* t = r->Table();
-  Taper(f->Text1, "Renomme");
+  Tape(f->Text1, "Renomme");
 
-  CliquerLigne(g->Listiso, 0);
+  CliqueLigne(g->Listiso, 0);
   QTest::mouseClick(g->Supprime, Qt::LeftButton);
   ASSERT_EQ(M().NbReseaux, 1);
   EXPECT_EQ(M().ReseauCourant, 1);
@@ -347,10 +347,10 @@ TEST_F(ReseauxDialoguesTest, DeletingAnotherNetworkKeepsTheOpenDialogsOnTheirOwn
   EXPECT_EQ(Lignes(g->Listiso), QStringList{"Renomme"});
 
   // Deleting the network being edited closes its dialogs without writing.
-  CliquerLigne(g->Listiso, 0);
+  CliqueLigne(g->Listiso, 0);
   QTest::mouseClick(g->Modifie, Qt::LeftButton);
   f = r->Reseau();
-  Taper(f->Text1, "Perdu");
+  Tape(f->Text1, "Perdu");
   QTest::mouseClick(g->Supprime, Qt::LeftButton);
   EXPECT_FALSE(Ouvert(f));
   EXPECT_FALSE(Ouvert(t));
@@ -363,7 +363,7 @@ TEST_F(ReseauxDialoguesTest, ANewVariableRefreshesTheOpenDialogAndTheList) {
   QTest::mouseClick(r->Gereiso()->Ajoute, Qt::LeftButton);
   Choisit(kPower);
   Fisov* f = r->Reseau();
-  Taper(f->Text2, "1.1");
+  Tape(f->Text2, "1.1");
   QTest::mouseClick(f->ChoixReseau, Qt::LeftButton);
   Choisit(kAmplitude, "Modification Réseau");
   EXPECT_EQ(f->Label2->text(), "Amplitude");
@@ -387,7 +387,7 @@ TEST_F(ReseauxDialoguesTest, NumericFieldsAreRewrittenWhenTheyLoseTheFocus) {
   } cas[] = {{f->Text2, "12,5", "12"}, {f->Text3, "abc", "0"}, {f->Text4, "5.E-6", "0.000005"}};
   Active(f);
   for (const auto& c : cas) {
-    Taper(c.champ, c.tape);
+    Tape(c.champ, c.tape);
     f->Text1->setFocus();
     EXPECT_EQ(c.champ->text(), c.lu) << c.tape;
   }
@@ -409,7 +409,7 @@ TEST_F(ReseauxDialoguesTest, TheListAndTheTableRefuseAnEntryPastTheirMaximum) {
   EXPECT_FALSE(Ouvert(Dialogue<Choisirfonc>()));
   EXPECT_EQ(M().NbReseaux, 6);
 
-  CliquerLigne(r->Gereiso()->Listiso, 2);
+  CliqueLigne(r->Gereiso()->Listiso, 2);
   QTest::mouseClick(r->Gereiso()->Modifie, Qt::LeftButton);
   QTest::mouseClick(r->Reseau()->Option[2], Qt::LeftButton);
   QTest::mouseClick(r->Reseau()->AccesTableau, Qt::LeftButton);
@@ -426,7 +426,7 @@ TEST_F(ReseauxDialoguesTest, TheListAndTheTableRefuseAnEntryPastTheirMaximum) {
   // "Oter" on the second value closes the gap in the list and the table.
   QTest::mouseClick(t->Oter, Qt::LeftButton);  // nothing selected
   EXPECT_EQ(M().NbValeursTable[3], 25);
-  CliquerLigne(t->Combo1, 1);
+  CliqueLigne(t->Combo1, 1);
   QTest::mouseClick(t->Oter, Qt::LeftButton);
   EXPECT_EQ(M().NbValeursTable[3], 24);
   EXPECT_EQ(M().TableNiveaux[3][2], 30.0f);
@@ -445,7 +445,7 @@ TEST_F(ReseauxDialoguesTest, DocChoosesTheNetworkWhoseInjectorIsPlacedNext) {
   EXPECT_EQ(M().ReseauDoc, -1);
   EXPECT_EQ(M().ModeDoc, 0);
 
-  CliquerLigne(c->Listniveau, 1);
+  CliqueLigne(c->Listniveau, 1);
   QTest::mouseClick(c->Accepte, Qt::LeftButton);
   EXPECT_FALSE(Ouvert(c));
   EXPECT_EQ(M().ReseauDoc, 2);

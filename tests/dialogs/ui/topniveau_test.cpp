@@ -27,7 +27,7 @@ TEST_F(ReglagesTest, TitresOpensOneTitlesDialogShowingTheCurrentTitlesAtEveryOpe
   EXPECT_EQ(d->Text2->text(), "Labo A");
   EXPECT_EQ(d->Text1->text(), QString::fromStdString(w->Modele().TitreReseau));
 
-  Cliquer(d->Fin);
+  Clique(d->Fin);
   EXPECT_FALSE(d->isVisible());
   w->Modele().TitreLabo = "Labo B";
   w->Titres->trigger();
@@ -41,7 +41,7 @@ TEST_F(ReglagesTest, TheLaboratoryNameTypedIsStoredAndDrawnByAccepteWithoutLeavi
   Topniveau* d = Dialogue<Topniveau>();
   ASSERT_NE(d, nullptr);
   Active(d);
-  Taper(d->Text2, QString::fromUtf8("Équipe signal"));
+  Tape(d->Text2, QString::fromUtf8("Équipe signal"));
   const QImage avant = Image();
   const int redessins = Redessins();
   d->Fin->click();  // no focus move
@@ -56,14 +56,14 @@ TEST_F(ReglagesTest, AFieldLosingTheFocusStoresItsTitleAtOnceAndAnEmptyTitleStay
   Topniveau* d = Dialogue<Topniveau>();
   ASSERT_NE(d, nullptr);
   Active(d);
-  Taper(d->Text2, "");
+  Tape(d->Text2, "");
   const int redessins = Redessins();
-  Cliquer(d->Titre);  // the focus goes to the diagram title
+  Clique(d->Titre);  // the focus goes to the diagram title
   EXPECT_TRUE(d->Text1->hasFocus());
   EXPECT_EQ(w->Modele().TitreLabo, "");
   EXPECT_GT(Redessins(), redessins);
   EXPECT_TRUE(d->isVisible());
-  Cliquer(d->Laboratoire);
+  Clique(d->Laboratoire);
   EXPECT_TRUE(d->Text2->hasFocus());
 }
 
@@ -82,16 +82,16 @@ class TopniveauSeulTest : public testing::Test {
 };
 
 TEST_F(TopniveauSeulTest, TheDiagramTitleIsStoredBeforeTheRedrawItAsksFor) {
-  Taper(d.Text1, "Chirp");
-  Cliquer(d.Laboratoire);
+  Tape(d.Text1, "Chirp");
+  Clique(d.Laboratoire);
   EXPECT_EQ(vus, std::vector<std::string>{"Chirp"});
   EXPECT_EQ(m.TitreLabo, "L U V R A");
 }
 
 TEST_F(TopniveauSeulTest, NothingChangedAsksForNoRedraw) {
-  Cliquer(d.Titre);
-  Cliquer(d.Laboratoire);
-  Cliquer(d.Fin);
+  Clique(d.Titre);
+  Clique(d.Laboratoire);
+  Clique(d.Fin);
   EXPECT_TRUE(vus.empty());
   EXPECT_EQ(m.TitreReseau, "Donnez un titre au réseau ...");
 }

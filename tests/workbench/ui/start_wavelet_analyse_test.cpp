@@ -61,9 +61,9 @@ class MessagesEnBoite : public RecordingMessages {
 class AnalyseTest : public StartWaveletTest {
  public:
   void SetUp() override {
-    Ouvrir(platform);
-    Charger(Ecrire("cosinus.txt", Cosinus(100, 16)));
-    Cliquer(w->Tout);
+    Ouvre(platform);
+    Charge(Ecrit("cosinus.txt", Cosinus(100, 16)));
+    Clique(w->Tout);
   }
 
   DesktopEspion desktop{w};
@@ -73,7 +73,7 @@ class AnalyseTest : public StartWaveletTest {
 TEST_F(AnalyseTest, WaveletRunsOnTheWorkingSignalAndOpensThePlot) {
   ASSERT_FALSE(w->Wavelet->isHidden());
   desktop.fenetreActiveSousSablier = false;  // the load was busy too
-  Cliquer(w->Wavelet);
+  Clique(w->Wavelet);
   EXPECT_TRUE(tp.messages.shown.empty());
   EXPECT_TRUE(w->isEnabled());
   EXPECT_FALSE(desktop.fenetreActiveSousSablier);
@@ -99,18 +99,18 @@ TEST_F(AnalyseTest, WaveletRunsOnTheWorkingSignalAndOpensThePlot) {
 }
 
 TEST_F(AnalyseTest, TheResamplingStepEntersTheInterval) {
-  Taper(w->Text7, "2");
-  Cliquer(w->Draw);
-  Cliquer(w->Wavelet);
+  Tape(w->Text7, "2");
+  Clique(w->Draw);
+  Clique(w->Wavelet);
   EXPECT_FLOAT_EQ(w->DerniereAnalyse().Dt, 1e-5f);
   EXPECT_EQ(w->DerniereAnalyse().grille.NI(), 50);
 }
 
 TEST_F(AnalyseTest, AFailedRunShowsItsMessageAndGivesTheWindowBack) {
-  Cliquer(w->Wavelet);
+  Clique(w->Wavelet);
   const std::vector<std::string> noms = w->DerniereAnalyse().NomVar;
   w->Text3->setText("0");  // one over zero sub-scales
-  Cliquer(w->Wavelet);
+  Clique(w->Wavelet);
   ASSERT_EQ(tp.messages.shown.size(), 1u);
   EXPECT_EQ(tp.messages.shown[0].text, "ERREUR ! ");
   EXPECT_EQ(tp.messages.shown[0].title, "ARRET");
@@ -124,11 +124,11 @@ TEST_F(AnalyseTest, AFailedRunShowsItsMessageAndGivesTheWindowBack) {
 TEST_F(AnalyseTest, AfterAnErrorMessageThePlotWindowStaysOpen) {
   MessagesEnBoite boites;
   Platform enBoites{boites, tp.files, tp.colours, desktop, tp.sound, tp.printer};
-  Ouvrir(enBoites);
-  Charger(Ecrire("cosinus.txt", Cosinus(100, 16)));
-  Cliquer(w->Tout);
+  Ouvre(enBoites);
+  Charge(Ecrit("cosinus.txt", Cosinus(100, 16)));
+  Clique(w->Tout);
   w->Text3->setText("0");
-  Cliquer(w->Wavelet);
+  Clique(w->Wavelet);
   ASSERT_EQ(boites.shown.size(), 1u);
   EXPECT_EQ(boites.shown[0].text, "ERREUR ! ");
   QTest::qWait(50);  // the activations go round
@@ -142,12 +142,12 @@ TEST_F(AnalyseTest, AfterAnErrorMessageThePlotWindowStaysOpen) {
 }
 
 TEST_F(AnalyseTest, ARunThatFailsBeforeTheTransformKeepsTheWorkbenchSpectrum) {
-  CliquerOption(w->OptFourrier);
-  Cliquer(w->Fourrier);
+  CliqueOption(w->OptFourrier);
+  Clique(w->Fourrier);
   const WorkbenchState avant = w->Etat();
   ASSERT_EQ(avant.NFFT, 128);
   w->Text3->setText("0");  // one over zero sub-scales
-  Cliquer(w->Wavelet);
+  Clique(w->Wavelet);
   ASSERT_EQ(tp.messages.shown.size(), 1u);
   const WorkbenchState& e = w->Etat();
   EXPECT_EQ(e.Dt, avant.Dt);
@@ -162,7 +162,7 @@ TEST_F(AnalyseTest, ARunThatFailsBeforeTheTransformKeepsTheWorkbenchSpectrum) {
 }
 
 TEST_F(AnalyseTest, ThePlotWindowClosesWhenTheWorkbenchIsActivatedAgain) {
-  Cliquer(w->Wavelet);
+  Clique(w->Wavelet);
   ASSERT_TRUE(w->FenetreTrace);
   QApplication::setActiveWindow(w->FenetreTrace);
   QTRY_VERIFY(!w->isActiveWindow());

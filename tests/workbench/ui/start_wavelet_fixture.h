@@ -22,9 +22,9 @@
 // doubles: files are chosen through the scripted dialog, messages recorded.
 class StartWaveletTest : public ::testing::Test {
  public:
-  void SetUp() override { Ouvrir(tp.platform()); }
+  void SetUp() override { Ouvre(tp.platform()); }
 
-  void Ouvrir(Platform& platform) {
+  void Ouvre(Platform& platform) {
     w = std::make_unique<StartWavelet>(platform);
     // A picture of known size makes click positions exact in world units.
     w->Picture1->setFixedSize(kLargeur, kHauteur);
@@ -33,14 +33,14 @@ class StartWaveletTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
   }
 
-  std::string Ecrire(const std::string& nom, const std::string& contenu) {
+  std::string Ecrit(const std::string& nom, const std::string& contenu) {
     const std::string chemin = dossier.filePath(QString::fromStdString(nom)).toStdString();
     std::ofstream(chemin, std::ios::binary) << contenu;
     return chemin;
   }
 
   // "Fichier" > "Texte" with the dialog answering `chemin`.
-  void Charger(const std::string& chemin) {
+  void Charge(const std::string& chemin) {
     tp.files.openAnswers.push_back(chemin);
     w->Texte->trigger();
   }
@@ -67,9 +67,9 @@ class StartWaveletTest : public ::testing::Test {
     return montres;
   }
 
-  void Cliquer(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+  void Clique(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
   // On the indicator: an option answers only on its indicator and caption.
-  void CliquerOption(QWidget* option) {
+  void CliqueOption(QWidget* option) {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
   }
 
@@ -80,13 +80,13 @@ class StartWaveletTest : public ::testing::Test {
                   static_cast<int>(std::lround(s.PixelY(y))));
   }
 
-  void CliquerImage(double x) {
+  void CliqueImage(double x) {
     const WorkbenchState& e = w->Etat();
     QTest::mouseClick(w->Picture1, Qt::LeftButton, {}, Pixel(x, (e.LuMin + e.LuMax) / 2));
   }
 
   // Replaces the text of a field as a user does: select all, delete, type.
-  void Taper(QLineEdit* champ, const QString& texte) {
+  void Tape(QLineEdit* champ, const QString& texte) {
     champ->setFocus();
     champ->selectAll();
     if (!champ->text().isEmpty()) QTest::keyClick(champ, Qt::Key_Delete);

@@ -69,38 +69,38 @@ class FourierTest : public StartWaveletTest {
  public:
   std::string Infobulle() const { return w->Picture1->toolTip().toStdString(); }
 
-  void ChargerDeuxTons() { Charger(std::string(MARV_EXAMPLES_DIR) + "/two_tones.txt"); }
+  void ChargeDeuxTons() { Charge(std::string(MARV_EXAMPLES_DIR) + "/two_tones.txt"); }
 
   // Totalité, the Fourier option with the divisor d, then "Fourier".
   void Spectre(const char* d = "1") {
-    Cliquer(w->Tout);
-    CliquerOption(w->OptFourrier);
-    if (w->Text6->text() != d) Taper(w->Text6, d);
-    Cliquer(w->Fourrier);
+    Clique(w->Tout);
+    CliqueOption(w->OptFourrier);
+    if (w->Text6->text() != d) Tape(w->Text6, d);
+    Clique(w->Fourrier);
   }
 
-  void CliquerPixel(int px) {
+  void CliquePixel(int px) {
     QTest::mouseClick(w->Picture1, Qt::LeftButton, {}, QPoint(px, kHauteur / 2));
   }
   // A click on the spectrum at the log2 frequency x.
-  void CliquerSpectre(double x) { CliquerPixel(Pixel(x, 0.0).x()); }
+  void CliqueSpectre(double x) { CliquePixel(Pixel(x, 0.0).x()); }
 
   // "2) Coupure bande", then the two ends, the upper one first.
-  void CouperBande(double hz1, double hz2) {
-    Cliquer(w->Coupure);
-    CliquerSpectre(std::log2(hz2));
-    CliquerSpectre(std::log2(hz1));
+  void CoupeBande(double hz1, double hz2) {
+    Clique(w->Coupure);
+    CliqueSpectre(std::log2(hz2));
+    CliqueSpectre(std::log2(hz1));
   }
 
   // "1) Enregistrer Filtre" into `chemin`.
-  void Enregistrer(const std::string& chemin) {
+  void Enregistre(const std::string& chemin) {
     tp.files.saveAnswers.push_back(chemin);
-    Cliquer(w->EnregistrerFiltre);
+    Clique(w->EnregistrerFiltre);
   }
 
   void LireFiltre(const std::string& chemin) {
     tp.files.openAnswers.push_back(chemin);
-    Cliquer(w->LireFiltre);
+    Clique(w->LireFiltre);
   }
 
   // Rows of the picture holding drawn pixels.
@@ -123,11 +123,11 @@ class FourierTest : public StartWaveletTest {
 };
 
 TEST_F(FourierTest, ACutRecordedThenReadBackRemovesTheBandFromTheWorkingSignal) {
-  ChargerDeuxTons();
-  Cliquer(w->Tout);
-  CliquerOption(w->OptFourrier);
+  ChargeDeuxTons();
+  Clique(w->Tout);
+  CliqueOption(w->OptFourrier);
   EXPECT_EQ(BoutonsMontres(), std::vector<std::string>{"Fourrier"});
-  Cliquer(w->Fourrier);
+  Clique(w->Fourrier);
   const WorkbenchState& e = w->Etat();
   EXPECT_TRUE(e.SpectreAffiche);
   EXPECT_EQ(e.NFFT, 8192);
@@ -143,7 +143,7 @@ TEST_F(FourierTest, ACutRecordedThenReadBackRemovesTheBandFromTheWorkingSignal) 
   EXPECT_FLOAT_EQ(echelle.height, e.SpectreMin - e.SpectreMax);
 
   const std::string fcb = dossier.filePath("coupe.fcb").toStdString();
-  Enregistrer(fcb);
+  Enregistre(fcb);
   ASSERT_EQ(tp.files.saved.size(), 1u);
   EXPECT_EQ(tp.files.saved[0].filter, "Fichiers Filtre CB  (*.fcb)|*.fcb");
   EXPECT_EQ(tp.files.saved[0].filterIndex, 1);
@@ -152,12 +152,12 @@ TEST_F(FourierTest, ACutRecordedThenReadBackRemovesTheBandFromTheWorkingSignal) 
   EXPECT_TRUE(e.EnregFiltre);
   EXPECT_TRUE(FichierOuvert(fcb));
 
-  Cliquer(w->Coupure);
+  Clique(w->Coupure);
   EXPECT_EQ(Infobulle(), "Cliquez sur le 1er point");
-  CliquerSpectre(std::log2(28000.0));
+  CliqueSpectre(std::log2(28000.0));
   EXPECT_EQ(Infobulle(), "Cliquez sur le 2eme point");
   EXPECT_TRUE(w->Picture1->OverlayVisible(1));
-  CliquerSpectre(std::log2(14000.0));
+  CliqueSpectre(std::log2(14000.0));
   EXPECT_FALSE(e.CoupureActive);
   EXPECT_FALSE(w->Picture1->OverlayVisible(1));
   EXPECT_FALSE(w->Picture1->OverlayVisible(2));
@@ -168,7 +168,7 @@ TEST_F(FourierTest, ACutRecordedThenReadBackRemovesTheBandFromTheWorkingSignal) 
   const std::string ligne = LigneFiltre(e.F1, e.F2);
   EXPECT_EQ(Contenu(fcb), ligne);
 
-  Cliquer(w->FinEnreg);
+  Clique(w->FinEnreg);
   EXPECT_EQ(BoutonsMontres(), kSpectre);
   EXPECT_FALSE(e.EnregFiltre);
   EXPECT_FALSE(FichierOuvert(fcb));
@@ -176,11 +176,11 @@ TEST_F(FourierTest, ACutRecordedThenReadBackRemovesTheBandFromTheWorkingSignal) 
 
   const std::vector<float> lu = e.SignalLu;
   // Out of the Fourier mode, where Reset is offered.
-  CliquerOption(w->OptionFourrierOff);
+  CliqueOption(w->OptionFourrierOff);
   for (const int d : {1, 2}) {
     SCOPED_TRACE(d);
     ASSERT_FALSE(w->Reset->isHidden());
-    Cliquer(w->Reset);
+    Clique(w->Reset);
     Spectre(d == 1 ? "1" : "2");
     LireFiltre(fcb);
     ASSERT_FALSE(tp.files.opened.empty());
@@ -190,7 +190,7 @@ TEST_F(FourierTest, ACutRecordedThenReadBackRemovesTheBandFromTheWorkingSignal) 
     EXPECT_EQ(Infobulle(), "");
     EXPECT_EQ(BoutonsMontres(), kSpectre);
 
-    Cliquer(w->OK);
+    Clique(w->OK);
     EXPECT_EQ(BoutonsMontres(), (std::vector<std::string>{"Reset", "Wavelet"}));
     EXPECT_TRUE(w->Windows->isEnabled());
     EXPECT_EQ(Infobulle(), "");
@@ -213,7 +213,7 @@ TEST_F(FourierTest, ACutRecordedThenReadBackRemovesTheBandFromTheWorkingSignal) 
 }
 
 TEST_F(FourierTest, ABadFilterFileGivesTheMessageAndChangesNothing) {
-  ChargerDeuxTons();
+  ChargeDeuxTons();
   Spectre();
   const WorkbenchState& e = w->Etat();
   const std::vector<Complexe> avant = e.Spectre;
@@ -225,15 +225,15 @@ TEST_F(FourierTest, ABadFilterFileGivesTheMessageAndChangesNothing) {
     const char* cas;
     std::string chemin;
   } cas[] = {
-      {"garbage", Ecrire("mots.fcb", "abc def\r\n")},
-      {"a band, then a line cut short", Ecrire("tronque.fcb", " 13.5  14.5 \r\n 13.")},
-      {"a band, then a word", Ecrire("mot.fcb", " 13.5  14.5 \r\nx\r\n")},
-      {"upper end below the lower", Ecrire("inverse.fcb", " 14.5  13.5 \r\n")},
-      {"beyond any frequency", Ecrire("loin.fcb", " 1E+30  2E+30 \r\n")},
-      {"three numbers", Ecrire("trois.fcb", " 13.5  14.5  15 \r\n")},
-      {"binary", Ecrire("binaire.fcb", std::string("\0\x01\xff\r\n", 5))},
-      {"an endless line", Ecrire("longue.fcb", std::string(100000, '1'))},
-      {"enormous", Ecrire("enorme.fcb", enorme)},
+      {"garbage", Ecrit("mots.fcb", "abc def\r\n")},
+      {"a band, then a line cut short", Ecrit("tronque.fcb", " 13.5  14.5 \r\n 13.")},
+      {"a band, then a word", Ecrit("mot.fcb", " 13.5  14.5 \r\nx\r\n")},
+      {"upper end below the lower", Ecrit("inverse.fcb", " 14.5  13.5 \r\n")},
+      {"beyond any frequency", Ecrit("loin.fcb", " 1E+30  2E+30 \r\n")},
+      {"three numbers", Ecrit("trois.fcb", " 13.5  14.5  15 \r\n")},
+      {"binary", Ecrit("binaire.fcb", std::string("\0\x01\xff\r\n", 5))},
+      {"an endless line", Ecrit("longue.fcb", std::string(100000, '1'))},
+      {"enormous", Ecrit("enorme.fcb", enorme)},
       {"missing", dossier.filePath("absent.fcb").toStdString()},
       {"a folder", dossier.path().toStdString()},
   };
@@ -254,23 +254,23 @@ TEST_F(FourierTest, ABadFilterFileGivesTheMessageAndChangesNothing) {
   // An empty file is a filter without bands: no message, the spectrum
   // redrawn as it was.
   tp.messages.shown.clear();
-  LireFiltre(Ecrire("vide.fcb", ""));
+  LireFiltre(Ecrit("vide.fcb", ""));
   EXPECT_TRUE(tp.messages.shown.empty());
   EXPECT_TRUE(MemeSpectre(e.Spectre, avant));
   EXPECT_EQ(w->Picture1->surface().image(), image);
   EXPECT_EQ(Infobulle(), "");
 
   // Cancelling the dialog does nothing at all.
-  Cliquer(w->LireFiltre);
+  Clique(w->LireFiltre);
   EXPECT_TRUE(tp.messages.shown.empty());
   EXPECT_TRUE(MemeSpectre(e.Spectre, avant));
 }
 
 TEST_F(FourierTest, RecordingAsksBeforeOverwritingAndReportsAFileItCannotOpen) {
-  ChargerDeuxTons();
+  ChargeDeuxTons();
   Spectre();
   const WorkbenchState& e = w->Etat();
-  const std::string existant = Ecrire("existant.fcb", " 1  2 \r\n");
+  const std::string existant = Ecrit("existant.fcb", " 1  2 \r\n");
   const struct {
     const char* cas;
     Reponse reponse;
@@ -284,7 +284,7 @@ TEST_F(FourierTest, RecordingAsksBeforeOverwritingAndReportsAFileItCannotOpen) {
     SCOPED_TRACE(c.cas);
     tp.messages.shown.clear();
     tp.messages.answers.push_back(c.reponse);
-    Enregistrer(existant);
+    Enregistre(existant);
     ASSERT_EQ(tp.messages.shown.size(), 1u);
     EXPECT_EQ(tp.messages.shown[0].text, "Voulez vous l'écraser ?");
     EXPECT_EQ(tp.messages.shown[0].title, "Fichier Existant");
@@ -293,10 +293,10 @@ TEST_F(FourierTest, RecordingAsksBeforeOverwritingAndReportsAFileItCannotOpen) {
     EXPECT_EQ(BoutonsMontres(), c.enregistre ? kEnregistrement : kSpectre);
     EXPECT_EQ(Contenu(existant), c.contenu);
   }
-  Cliquer(w->FinEnreg);
+  Clique(w->FinEnreg);
 
   tp.messages.shown.clear();
-  Enregistrer(dossier.filePath("absent/filtre.fcb").toStdString());
+  Enregistre(dossier.filePath("absent/filtre.fcb").toStdString());
   ASSERT_EQ(tp.messages.shown.size(), 1u);
   EXPECT_EQ(tp.messages.shown[0].text, " Erreur d'ouverture ");
   EXPECT_EQ(tp.messages.shown[0].title, "Ouverture");
@@ -305,32 +305,32 @@ TEST_F(FourierTest, RecordingAsksBeforeOverwritingAndReportsAFileItCannotOpen) {
 
   // Cancelling the dialog does nothing.
   tp.messages.shown.clear();
-  Cliquer(w->EnregistrerFiltre);
+  Clique(w->EnregistrerFiltre);
   EXPECT_TRUE(tp.messages.shown.empty());
   EXPECT_EQ(BoutonsMontres(), kSpectre);
 }
 
 TEST_F(FourierTest, LeavingTheFourierModeClosesTheFileBeingRecorded) {
-  const std::string autre = Ecrire("autre.txt", "1\n5\n2\n8\n3\n");
+  const std::string autre = Ecrit("autre.txt", "1\n5\n2\n8\n3\n");
   const struct {
     const char* cas;
     std::function<void(FourierTest&)> quitter;
   } cas[] = {
-      {"thinning option", [](FourierTest& t) { t.CliquerOption(t.w->OptionFourrierOff); }},
-      {"another file loaded", [&](FourierTest& t) { t.Charger(autre); }},
-      {"a load that fails", [&](FourierTest& t) { t.Charger(t.Ecrire("mauvais.txt", "1 x\n")); }},
+      {"thinning option", [](FourierTest& t) { t.CliqueOption(t.w->OptionFourrierOff); }},
+      {"another file loaded", [&](FourierTest& t) { t.Charge(autre); }},
+      {"a load that fails", [&](FourierTest& t) { t.Charge(t.Ecrit("mauvais.txt", "1 x\n")); }},
       {"the window closed", [](FourierTest& t) { t.w->close(); }},
       {"the program ended", [](FourierTest& t) { t.w.reset(); }},
   };
   int n = 0;
   for (const auto& c : cas) {
     SCOPED_TRACE(c.cas);
-    if (!w || !w->isVisible()) Ouvrir(tp.platform());
-    ChargerDeuxTons();
+    if (!w || !w->isVisible()) Ouvre(tp.platform());
+    ChargeDeuxTons();
     Spectre();
     const std::string fcb = dossier.filePath(QString("f%1.fcb").arg(++n)).toStdString();
-    Enregistrer(fcb);
-    CouperBande(14000.0, 28000.0);
+    Enregistre(fcb);
+    CoupeBande(14000.0, 28000.0);
     const std::string ligne = LigneFiltre(w->Etat().F1, w->Etat().F2);
     ASSERT_TRUE(FichierOuvert(fcb));
 
@@ -345,15 +345,15 @@ TEST_F(FourierTest, LeavingTheFourierModeClosesTheFileBeingRecorded) {
 }
 
 TEST_F(FourierTest, AnIntervalThatIsNotPositiveIsRefusedWithAMessage) {
-  ChargerDeuxTons();
-  Cliquer(w->Tout);
-  CliquerOption(w->OptFourrier);
+  ChargeDeuxTons();
+  Clique(w->Tout);
+  CliqueOption(w->OptFourrier);
   const WorkbenchState& e = w->Etat();
   for (const char* dt : {"0", "-5E-6", "abc"}) {
     SCOPED_TRACE(dt);
     tp.messages.shown.clear();
-    Taper(w->Text5, dt);
-    Cliquer(w->Fourrier);
+    Tape(w->Text5, dt);
+    Clique(w->Fourrier);
     ASSERT_EQ(tp.messages.shown.size(), 1u);
     EXPECT_EQ(tp.messages.shown[0].text,
               " Intervalle d'échantillonnage nul ou négatif : spectre impossible ");
@@ -365,12 +365,12 @@ TEST_F(FourierTest, AnIntervalThatIsNotPositiveIsRefusedWithAMessage) {
   }
 
   // The interval is read again for a cut: an invalid one cuts nothing.
-  Taper(w->Text5, "5.E-6");
-  Cliquer(w->Fourrier);
+  Tape(w->Text5, "5.E-6");
+  Clique(w->Fourrier);
   const std::vector<Complexe> avant = e.Spectre;
-  Taper(w->Text5, "0");
+  Tape(w->Text5, "0");
   tp.messages.shown.clear();
-  CouperBande(14000.0, 28000.0);
+  CoupeBande(14000.0, 28000.0);
   ASSERT_EQ(tp.messages.shown.size(), 1u);
   EXPECT_EQ(tp.messages.shown[0].text,
             " Intervalle d'échantillonnage nul ou négatif : spectre impossible ");
@@ -389,17 +389,17 @@ TEST_F(FourierTest, AFlatSpectrumIsDrawnAlongTheMiddleAndStaysOffered) {
        [](FourierTest& t) {
          std::string v;
          for (int i = 0; i < 500; ++i) v += "4.25\n";
-         t.Charger(t.Ecrire("constant.txt", v));
+         t.Charge(t.Ecrit("constant.txt", v));
          t.Spectre();
        },
        true},
       {"every band cut",
        [](FourierTest& t) {
-         t.ChargerDeuxTons();
+         t.ChargeDeuxTons();
          t.Spectre();
-         t.Cliquer(t.w->Coupure);
-         t.CliquerPixel(0);
-         t.CliquerPixel(kLargeur - 1);
+         t.Clique(t.w->Coupure);
+         t.CliquePixel(0);
+         t.CliquePixel(kLargeur - 1);
        },
        false},
   };
@@ -413,7 +413,7 @@ TEST_F(FourierTest, AFlatSpectrumIsDrawnAlongTheMiddleAndStaysOffered) {
     EXPECT_GT(PixelsDessines(), kLargeur / 2);
     for (int y : LignesDessinees()) EXPECT_NEAR(y, kHauteur / 2, 1);
     // The marker line of a band spans the picture all the same.
-    Cliquer(w->Coupure);
+    Clique(w->Coupure);
     w->Picture1_MouseMove(w->Picture1->WorldX(kLargeur / 2), w->Picture1->WorldY(kHauteur / 2));
     const QImage vue = w->Picture1->grab().toImage();
     int rouges = 0;  // in the column of the pointer or one beside it
@@ -427,7 +427,7 @@ TEST_F(FourierTest, AFlatSpectrumIsDrawnAlongTheMiddleAndStaysOffered) {
 
     if (!c.zeros) continue;
     // Zeros come back, drawn along the middle too.
-    Cliquer(w->OK);
+    Clique(w->OK);
     ASSERT_EQ(e.Nmax, 500);
     for (int i = 1; i <= e.Nmax; ++i) ASSERT_NEAR(e.Signal[i], 0.0f, 1e-6f) << i;
     EXPECT_GT(PixelsDessines(), kLargeur / 2);

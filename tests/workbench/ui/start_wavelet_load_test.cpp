@@ -27,7 +27,7 @@ class ChargementTest : public StartWaveletTest {
     std::filesystem::remove(StartWavelet::CheminSnapshot());
   }
 
-  void AttendreAucunSignal() {
+  void AttendAucunSignal() {
     EXPECT_EQ(w->Etat().Nreel, 0);
     EXPECT_EQ(w->Etat().NomFichier, "");
     EXPECT_EQ(w->Etat().SignalLu.size(), 1u);
@@ -42,8 +42,8 @@ class ChargementTest : public StartWaveletTest {
 };
 
 TEST_F(ChargementTest, TextFileIsCountedStoredDrawnAndSnapshotted) {
-  const std::string chemin = Ecrire("trois.txt", "1.5, -2\n3\n");
-  Charger(chemin);
+  const std::string chemin = Ecrit("trois.txt", "1.5, -2\n3\n");
+  Charge(chemin);
   ASSERT_EQ(tp.files.opened.size(), 1u);
   EXPECT_EQ(tp.files.opened[0].filter,
             "Tous les fichiers (*.*)|*.*|Fichiers texte(*.txt)|*.txt|Fichiers data (*.dat)|*.dat");
@@ -71,7 +71,7 @@ TEST_F(ChargementTest, TextFileIsCountedStoredDrawnAndSnapshotted) {
 TEST_F(ChargementTest, ExampleSignalsLoadWithEqualCounts) {
   for (const char* nom : {"chirp.txt", "step.txt", "two_tones.txt"}) {
     SCOPED_TRACE(nom);
-    Charger(std::string(MARV_EXAMPLES_DIR) + "/" + nom);
+    Charge(std::string(MARV_EXAMPLES_DIR) + "/" + nom);
     EXPECT_GT(w->Etat().Nreel, 2);
     EXPECT_EQ(w->Label12->text(), w->Label13->text());
     EXPECT_EQ(w->Label12->text().toStdString(), " " + std::to_string(w->Etat().Nreel));
@@ -81,8 +81,8 @@ TEST_F(ChargementTest, ExampleSignalsLoadWithEqualCounts) {
 }
 
 TEST_F(ChargementTest, CancellingTheDialogKeepsEverything) {
-  Charger(Ecrire("a.txt", Rampe(50)));
-  Cliquer(w->Tout);
+  Charge(Ecrit("a.txt", Rampe(50)));
+  Clique(w->Tout);
   const QImage avant = w->Picture1->surface().image().copy();
   tp.files.openAnswers.push_back(std::nullopt);
   w->Texte->trigger();
@@ -110,25 +110,25 @@ TEST_F(ChargementTest, BadFilesEndInTheReadErrorAndNoSignal) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.cas);
-    Charger(Ecrire("bon.txt", Rampe(20)));
+    Charge(Ecrit("bon.txt", Rampe(20)));
     ASSERT_EQ(w->Etat().Nreel, 20);
-    Cliquer(w->Tout);
+    Clique(w->Tout);
     tp.messages.shown.clear();
-    Charger(Ecrire("mauvais.txt", c.contenu));
+    Charge(Ecrit("mauvais.txt", c.contenu));
     ASSERT_EQ(tp.messages.shown.size(), 1u);
     EXPECT_EQ(tp.messages.shown[0].text, " Erreur de lecture ");
     EXPECT_EQ(tp.messages.shown[0].title, "Lecture Tableau");
     EXPECT_EQ(tp.messages.shown[0].buttons, Boutons::Ok);
-    AttendreAucunSignal();
+    AttendAucunSignal();
     EXPECT_EQ(tp.desktop.depth, 0);
   }
 }
 
 TEST_F(ChargementTest, MissingFileEndsInTheReadError) {
-  Charger(dossier.filePath("absent.txt").toStdString());
+  Charge(dossier.filePath("absent.txt").toStdString());
   ASSERT_EQ(tp.messages.shown.size(), 1u);
   EXPECT_EQ(tp.messages.shown[0].text, " Erreur de lecture ");
-  AttendreAucunSignal();
+  AttendAucunSignal();
 }
 
 // The file changes between the counting pass and the storing pass (the
@@ -145,28 +145,28 @@ class FichierQuiChange : public RecordingDesktop {
 TEST_F(ChargementTest, AFileChangingBetweenThePassesIsRefused) {
   FichierQuiChange desktop;
   Platform platform{tp.messages, tp.files, tp.colours, desktop, tp.sound, tp.printer};
-  Ouvrir(platform);
-  const std::string chemin = Ecrire("change.txt", Rampe(30));
+  Ouvre(platform);
+  const std::string chemin = Ecrit("change.txt", Rampe(30));
   for (const auto& [cas, action] : std::vector<std::pair<const char*, std::function<void()>>>{
            {"removed", [&] { std::filesystem::remove(chemin); }},
            {"grown", [&] { std::ofstream(chemin, std::ios::app) << "5\n6\n"; }},
            {"shrunk", [&] { std::ofstream(chemin) << "1\n2\n3\n4\n"; }},
        }) {
     SCOPED_TRACE(cas);
-    Ecrire("change.txt", Rampe(30));
+    Ecrit("change.txt", Rampe(30));
     tp.messages.shown.clear();
     desktop.action = action;
-    Charger(chemin);
+    Charge(chemin);
     ASSERT_EQ(tp.messages.shown.size(), 1u);
     EXPECT_EQ(tp.messages.shown[0].text, " Erreur de lecture ");
-    AttendreAucunSignal();
+    AttendAucunSignal();
   }
 }
 
 TEST_F(ChargementTest, ALongLineOfManyNumbersLoads) {
   std::string ligne;
   for (int i = 0; i < 200000; ++i) ligne += std::to_string(i % 100) + " ";
-  Charger(Ecrire("ligne.txt", ligne + "\n"));
+  Charge(Ecrit("ligne.txt", ligne + "\n"));
   EXPECT_TRUE(tp.messages.shown.empty());
   EXPECT_EQ(w->Etat().Nreel, 200000);
   EXPECT_EQ(w->Label12->text(), " 200000");
@@ -177,12 +177,12 @@ TEST_F(ChargementTest, TenMillionLinesLoadAndDraw) {
   std::string s;
   s.reserve(40'000'000);
   for (int i = 0; i < 10'000'000; ++i) s += (i % 2 ? "1\n" : "-1\n");
-  Charger(Ecrire("dix_millions.txt", s));
+  Charge(Ecrit("dix_millions.txt", s));
   EXPECT_TRUE(tp.messages.shown.empty());
   EXPECT_EQ(w->Etat().Nreel, 10'000'000);
   EXPECT_EQ(w->Label12->text(), " 10000000");
   EXPECT_GT(PixelsDessines(), 0);
-  Cliquer(w->Tout);
+  Clique(w->Tout);
   EXPECT_EQ(w->Etat().Nmax, 10'000'000);
 }
 
@@ -190,13 +190,13 @@ TEST_F(ChargementTest, TenMillionLinesLoadAndDraw) {
 // the signal's scale, no snapshot is written, and Reset does not bring back
 // the picture of an earlier file.
 TEST_F(ChargementTest, ShortSignalsShowAnEmptyPictureEvenAfterReset) {
-  Charger(Ecrire("long.txt", Rampe(40)));
+  Charge(Ecrit("long.txt", Rampe(40)));
   const QFileInfo avant(QString::fromStdString(StartWavelet::CheminSnapshot()));
   ASSERT_TRUE(avant.exists());
   const QDateTime date = avant.lastModified();
   for (const char* contenu : {"4\n", "4\n9\n"}) {
     SCOPED_TRACE(contenu);
-    Charger(Ecrire("court.txt", contenu));
+    Charge(Ecrit("court.txt", contenu));
     EXPECT_TRUE(tp.messages.shown.empty());
     EXPECT_EQ(PixelsDessines(), 0);
     EXPECT_FALSE(w->Tout->isHidden());
@@ -207,8 +207,8 @@ TEST_F(ChargementTest, ShortSignalsShowAnEmptyPictureEvenAfterReset) {
     EXPECT_LT(s.height, 0.0);
     EXPECT_EQ(QFileInfo(QString::fromStdString(StartWavelet::CheminSnapshot())).lastModified(),
               date);
-    Cliquer(w->Tout);
-    Cliquer(w->Reset);
+    Clique(w->Tout);
+    Clique(w->Reset);
     EXPECT_EQ(PixelsDessines(), 0);
     EXPECT_TRUE(tp.messages.shown.empty());
   }
@@ -217,7 +217,7 @@ TEST_F(ChargementTest, ShortSignalsShowAnEmptyPictureEvenAfterReset) {
 // Reset shows the signal as loaded: from the snapshot when it is this
 // load's, drawn again when the snapshot is gone or was overwritten.
 TEST_F(ChargementTest, ResetShowsTheCurrentSignalWhateverHappenedToTheSnapshot) {
-  Charger(Ecrire("signal.txt", Rampe(60)));
+  Charge(Ecrit("signal.txt", Rampe(60)));
   const QImage charge = w->Picture1->surface().image().copy();
   const std::string snapshot = StartWavelet::CheminSnapshot();
   const struct {
@@ -236,9 +236,9 @@ TEST_F(ChargementTest, ResetShowsTheCurrentSignalWhateverHappenedToTheSnapshot) 
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.cas);
-    Cliquer(w->Tout);
+    Clique(w->Tout);
     c.faire();
-    Cliquer(w->Reset);
+    Clique(w->Reset);
     EXPECT_EQ(w->Picture1->surface().image(), charge);
     EXPECT_TRUE(tp.messages.shown.empty());
   }
@@ -247,17 +247,17 @@ TEST_F(ChargementTest, ResetShowsTheCurrentSignalWhateverHappenedToTheSnapshot) 
 // The picture follows the size of the window: what it shows is drawn again
 // at the new size, and Reset does not paste a snapshot of the old size.
 TEST_F(ChargementTest, ResizingRedrawsWhatThePictureShows) {
-  Charger(Ecrire("signal.txt", Rampe(60)));
+  Charge(Ecrit("signal.txt", Rampe(60)));
   w->Picture1->setFixedSize(kLargeur + 100, kHauteur + 50);
   QTRY_COMPARE(w->Picture1->surface().width(), kLargeur + 100);
   const QImage lu = w->Picture1->surface().image().copy();
   EXPECT_GT(PixelsDessines(), 0);
-  Cliquer(w->Tout);
+  Clique(w->Tout);
   w->Picture1->setFixedSize(kLargeur, kHauteur);
   QTRY_COMPARE(w->Picture1->surface().width(), kLargeur);
   EXPECT_GT(PixelsDessines(), 0);
   w->Picture1->setFixedSize(kLargeur + 100, kHauteur + 50);
   QTRY_COMPARE(w->Picture1->surface().width(), kLargeur + 100);
-  Cliquer(w->Reset);
+  Clique(w->Reset);
   EXPECT_EQ(w->Picture1->surface().image(), lu);
 }

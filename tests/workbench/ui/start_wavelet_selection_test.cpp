@@ -26,12 +26,12 @@ std::string Indices(int n) {
 
 class SelectionTest : public StartWaveletTest {
  protected:
-  void ChargerIndices(int n) { Charger(Ecrire("indices.txt", Indices(n))); }
+  void ChargeIndices(int n) { Charge(Ecrit("indices.txt", Indices(n))); }
 
-  void Selectionner(double x1, double x2) {
-    Cliquer(w->Selection);
-    CliquerImage(x1);
-    CliquerImage(x2);
+  void Selectionne(double x1, double x2) {
+    Clique(w->Selection);
+    CliqueImage(x1);
+    CliqueImage(x2);
   }
 
   std::vector<float> Seconde() const {
@@ -51,8 +51,8 @@ TEST_F(SelectionTest, ClickPositionsGiveTheSelectionIndices) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(testing::Message() << c.x1 << " then " << c.x2);
-    ChargerIndices(10);
-    Selectionner(c.x1, c.x2);
+    ChargeIndices(10);
+    Selectionne(c.x1, c.x2);
     EXPECT_EQ(w->Etat().I1, c.i1);
     EXPECT_EQ(w->Etat().I2, c.i2);
     EXPECT_FALSE(w->Etat().SelectionActive);
@@ -65,15 +65,15 @@ TEST_F(SelectionTest, ClickPositionsGiveTheSelectionIndices) {
 }
 
 TEST_F(SelectionTest, ASecondClickTooCloseIsIgnoredUntilAFarOne) {
-  ChargerIndices(10);
-  Cliquer(w->Selection);
-  CliquerImage(2.0);
-  CliquerImage(2.4);
+  ChargeIndices(10);
+  Clique(w->Selection);
+  CliqueImage(2.0);
+  CliqueImage(2.4);
   EXPECT_TRUE(w->Etat().SelectionActive);
   EXPECT_TRUE(w->Wavelet->isHidden());
   EXPECT_TRUE(w->Picture1->OverlayVisible(1));
   EXPECT_TRUE(w->Picture1->OverlayVisible(2));
-  CliquerImage(6.0);
+  CliqueImage(6.0);
   EXPECT_FALSE(w->Etat().SelectionActive);
   EXPECT_EQ(w->Etat().I1, 2);
   EXPECT_EQ(w->Etat().I2, 6);
@@ -81,12 +81,12 @@ TEST_F(SelectionTest, ASecondClickTooCloseIsIgnoredUntilAFarOne) {
 }
 
 TEST_F(SelectionTest, MarkerLinesFollowTheMouseWhileSelecting) {
-  ChargerIndices(10);
-  Cliquer(w->Selection);
+  ChargeIndices(10);
+  Clique(w->Selection);
   QTest::mouseMove(w->Picture1, Pixel(4.0, 5.0));
   EXPECT_TRUE(w->Picture1->OverlayVisible(1));
   EXPECT_FALSE(w->Picture1->OverlayVisible(2));
-  CliquerImage(4.0);
+  CliqueImage(4.0);
   QTest::mouseMove(w->Picture1, Pixel(7.0, 5.0));
   EXPECT_TRUE(w->Picture1->OverlayVisible(2));
 }
@@ -107,13 +107,13 @@ TEST_F(SelectionTest, ThinningAndAveragingGiveTheGroups) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.cas);
-    ChargerIndices(10);
-    Cliquer(w->Tout);
-    Taper(w->Text7, QString::fromStdString(c.pas));
-    if (c.moyenne) Cliquer(w->Un_sur_ou_Moyenne);
+    ChargeIndices(10);
+    Clique(w->Tout);
+    Tape(w->Text7, QString::fromStdString(c.pas));
+    if (c.moyenne) Clique(w->Un_sur_ou_Moyenne);
     EXPECT_EQ(w->Un_sur_ou_Moyenne->text(),
               c.moyenne ? " Faire une moyenne tous les :" : "Prendre une mesure toutes les :");
-    Cliquer(w->Draw);
+    Clique(w->Draw);
     EXPECT_EQ(Seconde(), c.attendu);
     const WorkbenchState& e = w->Etat();
     EXPECT_EQ(e.Nmax, static_cast<int>(c.attendu.size()));
@@ -126,10 +126,10 @@ TEST_F(SelectionTest, ThinningAndAveragingGiveTheGroups) {
 }
 
 TEST_F(SelectionTest, AStepLongerThanTheSelectionKeepsThePictureAndHidesWavelet) {
-  ChargerIndices(10);
-  Cliquer(w->Tout);
-  Taper(w->Text7, "11");
-  Cliquer(w->Draw);
+  ChargeIndices(10);
+  Clique(w->Tout);
+  Tape(w->Text7, "11");
+  Clique(w->Draw);
   EXPECT_EQ(w->Etat().NSecond, 0);
   EXPECT_EQ(w->Etat().Nmax, 0);
   EXPECT_TRUE(w->Wavelet->isHidden());
@@ -137,10 +137,10 @@ TEST_F(SelectionTest, AStepLongerThanTheSelectionKeepsThePictureAndHidesWavelet)
   EXPECT_EQ(PixelsDessines(), 0);
   EXPECT_EQ(tp.desktop.depth, 0);
   // A window chosen now has nothing to draw.
-  CliquerOption(w->Hamming);
+  CliqueOption(w->Hamming);
   EXPECT_EQ(PixelsDessines(), 0);
-  Taper(w->Text7, "2");
-  Cliquer(w->Draw);
+  Tape(w->Text7, "2");
+  Clique(w->Draw);
   EXPECT_EQ(w->Etat().Nmax, 5);
   EXPECT_FALSE(w->Wavelet->isHidden());
 }
@@ -148,17 +148,17 @@ TEST_F(SelectionTest, AStepLongerThanTheSelectionKeepsThePictureAndHidesWavelet)
 TEST_F(SelectionTest, AStepBelowOneBecomesTwoWhenTheFieldIsLeft) {
   for (const char* texte : {"0", "-4", "", "abc"}) {
     SCOPED_TRACE(texte);
-    ChargerIndices(10);
-    Cliquer(w->Tout);
-    Taper(w->Text7, texte);
-    Cliquer(w->Draw);  // the click moves the focus first
+    ChargeIndices(10);
+    Clique(w->Tout);
+    Tape(w->Text7, texte);
+    Clique(w->Draw);  // the click moves the focus first
     EXPECT_EQ(w->Text7->text(), " 2");
     EXPECT_EQ(w->Etat().Pas, 2);
     EXPECT_EQ(w->Etat().NSecond, 5);
     EXPECT_EQ(w->Etat().Nmax, 5);
   }
   // Draw started without the focus moving (a shortcut) corrects the step too.
-  Taper(w->Text7, "0");
+  Tape(w->Text7, "0");
   ASSERT_TRUE(w->Text7->hasFocus());
   w->Draw_Click();
   EXPECT_EQ(w->Text7->text(), " 2");
@@ -167,28 +167,28 @@ TEST_F(SelectionTest, AStepBelowOneBecomesTwoWhenTheFieldIsLeft) {
 }
 
 TEST_F(SelectionTest, AStepAbove32767IsRefusedAndThePreviousOneKept) {
-  ChargerIndices(10);
-  Cliquer(w->Tout);
-  Taper(w->Text7, "5");
+  ChargeIndices(10);
+  Clique(w->Tout);
+  Tape(w->Text7, "5");
   QTest::keyClicks(w->Text7, "0000");  // 50000
   ASSERT_EQ(tp.messages.shown.size(), 1u);
   EXPECT_EQ(tp.messages.shown[0].text, "Le pas ne peut dépasser 32767");
   EXPECT_EQ(w->Text7->text(), "5000");
   EXPECT_EQ(w->Etat().Pas, 5000);
-  Taper(w->Text7, "5");
-  Cliquer(w->Draw);
+  Tape(w->Text7, "5");
+  Clique(w->Draw);
   EXPECT_EQ(w->Etat().Nmax, 2);
   EXPECT_EQ(tp.messages.shown.size(), 1u);
 }
 
 TEST_F(SelectionTest, TheDivisorFieldFallsBackToOne) {
-  ChargerIndices(10);
-  Cliquer(w->Tout);
-  CliquerOption(w->OptFourrier);
+  ChargeIndices(10);
+  Clique(w->Tout);
+  CliqueOption(w->OptFourrier);
   for (const char* texte : {"0", "0.5", "-3", "x"}) {
     SCOPED_TRACE(texte);
-    Taper(w->Text6, texte);
-    Cliquer(w->Fourrier);
+    Tape(w->Text6, texte);
+    Clique(w->Fourrier);
     EXPECT_EQ(w->Text6->text(), "1");
   }
 }
@@ -222,11 +222,11 @@ TEST_F(SelectionTest, EachWindowScalesTheWorkingSignal) {
       {"None", &StartWavelet::None, [](double) { return 1.0; }},
   };
   for (const int n : {9, 12}) {
-    ChargerIndices(n);
-    Cliquer(w->Tout);
+    ChargeIndices(n);
+    Clique(w->Tout);
     for (const auto& c : cas) {
       SCOPED_TRACE(testing::Message() << c.cas << ", Nmax " << n);
-      CliquerOption((*w).*(c.option));
+      CliqueOption((*w).*(c.option));
       const WorkbenchState& e = w->Etat();
       ASSERT_EQ(e.Nmax, n);
       double precedent = 0.0;
@@ -243,12 +243,12 @@ TEST_F(SelectionTest, EachWindowScalesTheWorkingSignal) {
 }
 
 TEST_F(SelectionTest, ChoosingAWindowTwiceDrawsTheSamePicture) {
-  ChargerIndices(40);
-  Cliquer(w->Tout);
-  CliquerOption(w->Blackman);
+  ChargeIndices(40);
+  Clique(w->Tout);
+  CliqueOption(w->Blackman);
   const QImage une = w->Picture1->surface().image().copy();
-  CliquerOption(w->Hamming);
-  CliquerOption(w->Blackman);
+  CliqueOption(w->Hamming);
+  CliqueOption(w->Blackman);
   EXPECT_EQ(w->Picture1->surface().image(), une);
   EXPECT_NE(w->Picture1->surface().image(), QImage());
 }
@@ -257,15 +257,15 @@ TEST_F(SelectionTest, ChoosingAWindowTwiceDrawsTheSamePicture) {
 // working signal holds until "Draw"; a window chosen meanwhile still draws
 // the working signal as it stands.
 TEST_F(SelectionTest, AWindowChosenAfterTheStepIsEditedDrawsTheWorkingSignal) {
-  ChargerIndices(40);
-  Cliquer(w->Tout);
-  Taper(w->Text7, "4");
+  ChargeIndices(40);
+  Clique(w->Tout);
+  Tape(w->Text7, "4");
   ASSERT_LT(w->Etat().NSecond, w->Etat().Nmax);
-  CliquerOption(w->Hamming);
+  CliqueOption(w->Hamming);
   EXPECT_GT(PixelsDessines(), 0);
   ASSERT_EQ(w->Etat().Nmax, 40);
   EXPECT_FLOAT_EQ(w->Etat().Signal[21], 1.08f * 21);  // the window's middle
-  Cliquer(w->Draw);
+  Clique(w->Draw);
   EXPECT_EQ(w->Etat().Nmax, 10);
   EXPECT_GT(PixelsDessines(), 0);
 }
@@ -274,7 +274,7 @@ TEST_F(SelectionTest, AWindowChosenAfterTheStepIsEditedDrawsTheWorkingSignal) {
 // range, and is drawn in the picture's last row, in the read signal, in the
 // working signal and after Reset alike.
 TEST_F(SelectionTest, TheLowestValuesAreDrawnInsideThePicture) {
-  Charger(MARV_EXAMPLES_DIR "/step.txt");
+  Charge(MARV_EXAMPLES_DIR "/step.txt");
   auto encreEnBas = [&] {
     const QImage& image = w->Picture1->surface().image();
     int n = 0;
@@ -283,9 +283,9 @@ TEST_F(SelectionTest, TheLowestValuesAreDrawnInsideThePicture) {
     return n;
   };
   EXPECT_GT(encreEnBas(), kLargeur / 4) << "read signal";
-  Cliquer(w->Tout);
+  Clique(w->Tout);
   EXPECT_GT(encreEnBas(), kLargeur / 4) << "working signal";
-  Cliquer(w->Reset);
+  Clique(w->Reset);
   EXPECT_GT(encreEnBas(), kLargeur / 4) << "after Reset";
 }
 
@@ -294,7 +294,7 @@ TEST_F(SelectionTest, ReadOutShowsSampleTimeAndValue) {
   // the 200 rows half units (the bottom of the range in the last row).
   std::string s = "0\n";
   for (int i = 0; i < 23; ++i) s += "50\n";
-  Charger(Ecrire("lecture.txt", s + "99.5\n"));
+  Charge(Ecrit("lecture.txt", s + "99.5\n"));
   w->Text5->setText("0.5");
   const struct {
     double x, y;
@@ -312,8 +312,8 @@ TEST_F(SelectionTest, ReadOutShowsSampleTimeAndValue) {
     EXPECT_EQ(w->Label10->text().toStdString(), c.attendu);
   }
   // The factor is the step of Text7.
-  Cliquer(w->Tout);
-  Taper(w->Text7, "3");
+  Clique(w->Tout);
+  Tape(w->Text7, "3");
   QTest::mouseMove(w->Picture1, Pixel(12.4, 75.0));
   EXPECT_EQ(w->Label10->text().toStdString(), "N=12  Time=18.6s    Signal= 75");
 }
@@ -332,9 +332,9 @@ TEST_F(SelectionTest, SpinArrowsStepTheirNumbers) {
     UpDown* f = (*w).*(c.fleches);
     QLineEdit* t = (*w).*(c.champ);
     const QString avant = t->text();
-    Cliquer(f->upArrow());
+    Clique(f->upArrow());
     EXPECT_EQ(t->text(), c.monte);
-    Cliquer(f->downArrow());
+    Clique(f->downArrow());
     EXPECT_EQ(t->text(), avant);
   }
 }

@@ -8,7 +8,7 @@
 
 class WavesTest : public StartWaveletTest {
  public:
-  void Ouvrir(const std::string& chemin) {
+  void Ouvre(const std::string& chemin) {
     tp.files.openAnswers.push_back(chemin);
     w->Waves->trigger();
   }
@@ -16,7 +16,7 @@ class WavesTest : public StartWaveletTest {
 
 TEST_F(WavesTest, AcceptingLoadsTheSeriesLikeATextFile) {
   const std::string chemin = std::string(MARV_EXAMPLES_DIR) + "/tone_mono16.wav";
-  Ouvrir(chemin);
+  Ouvre(chemin);
   ASSERT_EQ(tp.files.opened.size(), 1u);
   EXPECT_EQ(tp.files.opened[0].filter, "Fichiers wav (*.wav)|*.wav");
   EXPECT_EQ(tp.files.opened[0].title, " Lire les wav ...");
@@ -38,16 +38,16 @@ TEST_F(WavesTest, AcceptingLoadsTheSeriesLikeATextFile) {
   EXPECT_FALSE(w->Tout->isHidden());
   EXPECT_GT(PixelsDessines(), 0);
   // A later text load is a text load again.
-  Charger(Ecrire("t.txt", "1\n2\n3\n4\n"));
+  Charge(Ecrit("t.txt", "1\n2\n3\n4\n"));
   EXPECT_FALSE(w->Etat().ModeWave);
   EXPECT_EQ(w->Etat().PasCanal, 1);
 }
 
 TEST_F(WavesTest, CancellingTheHeaderDialogEndsWithNoSignal) {
-  Charger(Ecrire("t.txt", "1\n2\n3\n4\n"));
+  Charge(Ecrit("t.txt", "1\n2\n3\n4\n"));
   QTest::mouseMove(w->Picture1, Pixel(2, 2.5));
   ASSERT_TRUE(w->Label10->text().startsWith("N="));
-  Ouvrir(std::string(MARV_EXAMPLES_DIR) + "/tones_stereo8.wav");
+  Ouvre(std::string(MARV_EXAMPLES_DIR) + "/tones_stereo8.wav");
   w->FenetreWave()->Cancel->trigger();
   EXPECT_EQ(w->Label10->text(), "");  // nothing left to read out
   EXPECT_EQ(w->Etat().Nreel, 0);
@@ -56,14 +56,14 @@ TEST_F(WavesTest, CancellingTheHeaderDialogEndsWithNoSignal) {
   EXPECT_TRUE(w->Tout->isHidden());
   EXPECT_EQ(PixelsDessines(), 0);
   // The dialog is there for the next file.
-  Ouvrir(std::string(MARV_EXAMPLES_DIR) + "/tone_mono16.wav");
+  Ouvre(std::string(MARV_EXAMPLES_DIR) + "/tone_mono16.wav");
   w->FenetreWave()->Accepte->trigger();
   EXPECT_EQ(w->Etat().Nreel, 8000);
 }
 
 TEST_F(WavesTest, AFileThatIsNotAWaveEndsInTheReadError) {
-  Charger(Ecrire("t.txt", "1\n2\n3\n4\n"));
-  Ouvrir(Ecrire("faux.wav", "RIFF de rien du tout"));
+  Charge(Ecrit("t.txt", "1\n2\n3\n4\n"));
+  Ouvre(Ecrit("faux.wav", "RIFF de rien du tout"));
   ASSERT_EQ(tp.messages.shown.size(), 1u);
   EXPECT_EQ(tp.messages.shown[0].text, " Erreur de lecture ");
   EXPECT_EQ(tp.messages.shown[0].title, "Lecture Waves");
