@@ -55,7 +55,7 @@ void Repaint(benchmark::State& state, bool db, bool zoom) {
   if (zoom) m.XMax = m.XMin + (m.XMax - m.XMin) / 2;
   ImageSurface plot(kLargeurImageDefaut, kHauteurImageDefaut);
   ImageSurface legend(kLegendeLargeur, kLegendeHauteur);
-  const CurveInputs none;
+  const EntreesCourbes none;
   for (auto _ : state) {
     Tracemollier(m, db ? scene.decibels : scene.lineaire, none, plot, &legend);
     benchmark::DoNotOptimize(plot.PixelAt(500, 300));
@@ -81,7 +81,7 @@ enum class Format { Png, Svg, Pdf };
 void Export(benchmark::State& state, Format f) {
   Scene& scene = LaScene();
   PlotModel& m = scene.model;
-  const CurveInputs none;
+  const EntreesCourbes none;
   const EtudeTrace sansEtude;
   const int w = kLargeurImageDefaut, h = kHauteurImageDefaut;
   for (auto _ : state) {

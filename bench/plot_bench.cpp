@@ -34,7 +34,7 @@ struct Scene {
   ColourScale scale;
   std::vector<float> signal;
   std::vector<Complexe> spectre;
-  CurveInputs curves;
+  EntreesCourbes curves;
 
   Scene() {
     ChargeGrille(model, GrilleRun(),
@@ -95,7 +95,7 @@ void Repaint(benchmark::State& state, Voie voie, bool withCurves) {
   Surface& target = voie == Voie::Raster      ? static_cast<Surface&>(plot)
                     : voie == Voie::FilledBox ? static_cast<Surface&>(boites)
                                               : rectangles;
-  const CurveInputs none;
+  const EntreesCourbes none;
   for (auto _ : state) {
     PlotModel& m = scene.model;
     Tracemollier(m, scene.scale, withCurves ? scene.curves : none, target, &legend);

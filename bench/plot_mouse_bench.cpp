@@ -61,7 +61,7 @@ struct Fenetre {
 
   // A plot window of the run, loaded, shown and painted.
   Newtrace* Ouvre(Grille g) {
-    CurveInputs c;
+    EntreesCourbes c;
     c.Signal = signal;
     c.Nmax = kSamples;
     c.Dt = kDt;

@@ -22,7 +22,7 @@ ColourScale EchelleDemandee(const OptionsBatch& o, double variance) {
   return echelle;
 }
 
-void DessineImage(PlotModel& m, const ColourScale& echelle, const CurveInputs& courbes,
+void DessineImage(PlotModel& m, const ColourScale& echelle, const EntreesCourbes& courbes,
                   const EtudeTrace& etude, ImageSurface& image) {
   ImageSurface legende(kLegendeLargeur, kLegendeHauteur);
   PageImage page(image, legende);
@@ -33,7 +33,7 @@ void DessineImage(PlotModel& m, const ColourScale& echelle, const CurveInputs& c
       page);
 }
 
-void DessineVectoriel(PlotModel& m, const ColourScale& echelle, const CurveInputs& courbes,
+void DessineVectoriel(PlotModel& m, const ColourScale& echelle, const EntreesCourbes& courbes,
                       const EtudeTrace& etude, QPainter& page, int largeur, int hauteur) {
   PageVectorielle vectorielle(page, largeur, hauteur);
   ComposeImage(

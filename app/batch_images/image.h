@@ -12,7 +12,7 @@
 
 class QPainter;
 #include "plot/colour_scale_state.h"
-#include "plot/curves.h"
+#include "plot/courbes.h"
 #include "plot/etude_trace.h"
 #include "plot/plot_model.h"
 
@@ -35,10 +35,10 @@ ColourScale EchelleDemandee(const OptionsBatch& o, double variance);
 
 // The picture on `image`, with its size: the networks traced over the map,
 // the parts of `etude` shown, and the legend box shown at its place.
-void DessineImage(PlotModel& m, const ColourScale& echelle, const CurveInputs& courbes,
+void DessineImage(PlotModel& m, const ColourScale& echelle, const EntreesCourbes& courbes,
                   const EtudeTrace& etude, ImageSurface& image);
 
 // The same picture, largeur x hauteur pixels, on a vector page: the legend
 // box drawn over it with vectors too.
-void DessineVectoriel(PlotModel& m, const ColourScale& echelle, const CurveInputs& courbes,
+void DessineVectoriel(PlotModel& m, const ColourScale& echelle, const EntreesCourbes& courbes,
                       const EtudeTrace& etude, QPainter& page, int largeur, int hauteur);

@@ -15,7 +15,7 @@ void ImagesQt::Ecrit(PlotModel& m, const OptionsBatch& o, const WorkbenchState& 
                      const EtatAnalyse& run, const std::vector<double>& seuils,
                      const Ouvre& ouvre) {
   ImageSurface image(o.largeur, o.hauteur);
-  const CurveInputs courbes = CourbesAnalyse(etat, run);
+  const EntreesCourbes courbes = CourbesAnalyse(etat, run);
   const ColourScale echelle = EchelleDemandee(o, VarianceCourbes(courbes));
   EtudeTrace etude;
   etude.cone = o.coneSurImage;

@@ -3,7 +3,7 @@
 #include "foundation/page.h"
 #include "foundation/surface.h"
 #include "plot/colour_scale_state.h"
-#include "plot/curves.h"
+#include "plot/courbes.h"
 #include "plot/etude_trace.h"
 #include "plot/plot_model.h"
 
@@ -18,7 +18,7 @@
 // only what it shows.
 struct ContenuImage {
   const ColourScale& echelle;
-  const CurveInputs& courbes;
+  const EntreesCourbes& courbes;
   // The legend box over the picture: the colour legend, or a blank box when
   // no colour map is painted.
   bool legende = true;

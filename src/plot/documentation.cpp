@@ -7,7 +7,7 @@
 
 #include "engine/number_format.h"
 #include "engine/number_text.h"
-#include "plot/axis_ticks.h"
+#include "plot/graduations.h"
 #include "plot/police_lisible.h"
 
 namespace {
@@ -53,11 +53,11 @@ void TraceDocMollier(PlotModel& m, Surface& s) {
   s.SetDrawStyle(LineStyle::Solid);
   s.Box(xmin, ymin, xmax, ymax);
 
-  const AxisTicks tx = TicksX(m);
+  const GraduationsAxe tx = GraduationsX(m);
   for (double k : tx.steps) s.Line(k, ymin, k, ymin + dy / 150);
   for (double p : tx.minor) s.Line(p, ymin, p, ymin + dy / 150);
   if (!tx.labelled.empty()) PoliceLisible(s, 5, false);
-  for (const LabelledTick& t : tx.labelled) {
+  for (const Graduation& t : tx.labelled) {
     s.Line(t.position, ymin, t.position, ymin + dy / 50);
     const double w = s.TextWidth(t.label);
     PrintAt(s, t.position - w / 2, ymin - dy / 40, t.label);
@@ -65,10 +65,10 @@ void TraceDocMollier(PlotModel& m, Surface& s) {
   PoliceLisible(s, 10, true);
   PrintAt(s, xmin + dx / 2 - s.TextWidth(m.XTitre) / 2, ymin - dy / 15, m.XTitre);
 
-  const AxisTicks ty = TicksY(m);
+  const GraduationsAxe ty = GraduationsY(m);
   for (double p : ty.minor) s.Line(xmin, p, xmin + dx / 150, p);
   if (!ty.labelled.empty()) PoliceLisible(s, 5, false);
-  for (const LabelledTick& t : ty.labelled) {
+  for (const Graduation& t : ty.labelled) {
     s.Line(xmin, t.position, xmin + dx / 50, t.position);
     const double w = s.TextWidth(t.label);
     const double h = s.TextHeight(t.label);

@@ -29,8 +29,8 @@ void TraceReseaux(PlotModel& m, const ReglageValeurs& valeurs, Surface& s) {
 
 }  // namespace
 
-void Tracemollier(PlotModel& m, const ColourScale& scale, const CurveInputs& curves, Surface& plot,
-                  Surface* legend) {
+void Tracemollier(PlotModel& m, const ColourScale& scale, const EntreesCourbes& curves,
+                  Surface& plot, Surface* legend) {
   plot.Clear();
   plot.SetForeColor(RGB(0, 0, 0));
   plot.SetDrawWidth(1);

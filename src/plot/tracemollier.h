@@ -2,7 +2,7 @@
 
 #include "foundation/surface.h"
 #include "plot/colour_scale_state.h"
-#include "plot/curves.h"
+#include "plot/courbes.h"
 #include "plot/plot_model.h"
 
 // The full redraw of the plot window, in this order: clear; widen an empty
@@ -15,5 +15,5 @@
 // `legend` is the legend box's own surface (none: no legend is drawn). A
 // world window that is empty or not finite (NaN or infinite axis ends, a
 // range too large to widen) leaves the picture cleared.
-void Tracemollier(PlotModel& m, const ColourScale& scale, const CurveInputs& curves, Surface& plot,
-                  Surface* legend);
+void Tracemollier(PlotModel& m, const ColourScale& scale, const EntreesCourbes& curves,
+                  Surface& plot, Surface* legend);

@@ -125,7 +125,7 @@ std::string TexteValeur(const ReglageValeurs& r, double reference, double value)
   return FormatNombre(value, kFormatValeur);
 }
 
-double VarianceCourbes(const CurveInputs& c) {
+double VarianceCourbes(const EntreesCourbes& c) {
   if (c.Signal.empty()) return 0.0;
   const size_t n = std::min(static_cast<size_t>(std::max(c.Nmax, 0)), c.Signal.size() - 1);
   return VarianceSignal(c.Signal.first(n + 1));

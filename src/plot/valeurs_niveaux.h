@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "plot/curves.h"
+#include "plot/courbes.h"
 
 // How the values of the painted variable map to colour levels: linearly
 // from its minimum to its maximum (the default); in decibels, over a
@@ -69,4 +69,4 @@ std::string TexteValeur(const ReglageValeurs& r, double reference, double value)
 
 // σ² of the working signal the curves hold (samples 1..Nmax), as the
 // noise tests take it (VarianceSignal).
-double VarianceCourbes(const CurveInputs& c);
+double VarianceCourbes(const EntreesCourbes& c);

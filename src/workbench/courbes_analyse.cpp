@@ -1,7 +1,7 @@
 #include "workbench/courbes_analyse.h"
 
-CurveInputs CourbesAnalyse(const WorkbenchState& etat, const EtatAnalyse& run) {
-  CurveInputs c;
+EntreesCourbes CourbesAnalyse(const WorkbenchState& etat, const EtatAnalyse& run) {
+  EntreesCourbes c;
   c.Signal = etat.Signal;
   c.Nmax = etat.Nmax;
   c.Dt = run.Dt;

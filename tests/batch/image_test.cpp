@@ -63,7 +63,7 @@ struct Fenetre {
     ChoixCouleursLogic dialogue(echelle);
     dialogue.Charge_FeuilleCouleurs();
     dialogue.Accepte();
-    CurveInputs courbes;
+    EntreesCourbes courbes;
     courbes.Signal = c.etat.Signal;
     courbes.Nmax = c.etat.Nmax;
     courbes.Dt = c.run.etat.Dt;

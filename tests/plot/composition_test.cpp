@@ -48,7 +48,7 @@ class Composition : public testing::Test {
   static constexpr int kLargeur = 600, kHauteur = 400;
   PlotModel m;
   ColourScale scale = Echelle();
-  CurveInputs curves;
+  EntreesCourbes curves;
   ImageSurface image{kLargeur, kHauteur};
   ImageSurface box{kLegendeLargeur, kLegendeHauteur};
 };

@@ -57,8 +57,8 @@ TEST(RenderedPicture, RasterAndBoxPathsGiveTheSameImage) {
     ImageSurface rapide(c.width, c.height), boites(c.width, c.height);
     ImageSurface legendeA(80, 300), legendeB(80, 300);
     RelaisSurface sans(boites);
-    Tracemollier(a, scale, CurveInputs{}, rapide, &legendeA);
-    Tracemollier(b, scale, CurveInputs{}, sans, &legendeB);
+    Tracemollier(a, scale, EntreesCourbes{}, rapide, &legendeA);
+    Tracemollier(b, scale, EntreesCourbes{}, sans, &legendeB);
     EXPECT_TRUE(Identiques(rapide, boites));
     EXPECT_TRUE(Identiques(legendeA, legendeB));
   }
@@ -68,7 +68,7 @@ class Picture : public testing::Test {
  protected:
   void SetUp() override {
     ChargeGrille(m, GrilleAnalyse(400, 20), NomsAnalyse());
-    Tracemollier(m, scale, CurveInputs{}, plot, &legend);
+    Tracemollier(m, scale, EntreesCourbes{}, plot, &legend);
   }
   PlotModel m;
   ColourScale scale = Echelle();

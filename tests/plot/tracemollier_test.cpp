@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "grids.h"
-#include "plot/axis_ticks.h"
 #include "plot/declarations.h"
+#include "plot/graduations.h"
 #include "plot/traceiso.h"
 #include "surface_double.h"
 
@@ -35,7 +35,7 @@ class Redraw : public testing::Test {
 
   PlotModel m;
   ColourScale scale = Echelle();
-  CurveInputs curves;
+  EntreesCourbes curves;
   SurfaceDouble plot{600, 400, false};
   SurfaceDouble legend{60, 200};
 };

@@ -129,13 +129,13 @@ TEST(TexteValeur, ReadOutFollowsTheMapping) {
 
 TEST(VarianceCourbes, VarianceOfTheSamplesShown) {
   const std::vector<float> s = {99, 1, 2, 3, 4, 1000};  // element 0 unused, 5 past Nmax
-  CurveInputs c;
+  EntreesCourbes c;
   c.Signal = s;
   c.Nmax = 4;
   EXPECT_DOUBLE_EQ(VarianceCourbes(c), 5.0 / 3.0);
   c.Nmax = 40;  // cut to the samples there are
   EXPECT_GT(VarianceCourbes(c), 1000.0);
-  EXPECT_EQ(VarianceCourbes(CurveInputs{}), 0.0);
+  EXPECT_EQ(VarianceCourbes(EntreesCourbes{}), 0.0);
 }
 
 // A grid with X = i, Y = j and variable 3 = 10^(-(i + j) / 2): a power

@@ -201,7 +201,7 @@ void Newtrace::BrancheChoixniveau(std::function<void()> montre) {
 }
 
 void Newtrace::Charge(GrillePartagee grille, std::vector<std::string> nomVar,
-                      const CurveInputs& curves, const std::string& cheminFichier) {
+                      const EntreesCourbes& curves, const std::string& cheminFichier) {
   setWindowTitle(QString::fromUtf8("Tracé: ") + TexteQt(cheminFichier));
   signal_.assign(curves.Signal.begin(), curves.Signal.end());
   spectre_.assign(curves.Spectre.begin(), curves.Spectre.end());

@@ -15,7 +15,7 @@
 #include "foundation/services.h"
 #include "plot/colour_scale_state.h"
 #include "plot/composition.h"
-#include "plot/curves.h"
+#include "plot/courbes.h"
 #include "plot/formats_export.h"
 #include "plot/plot_model.h"
 #include "plot/souris.h"
@@ -50,7 +50,7 @@ class Newtrace : public QMainWindow {
   // scale (EchelleDefaut), which the window takes. The curve data are
   // copied, so the caller's arrays may change afterwards. The model shares
   // the grid.
-  void Charge(GrillePartagee grille, std::vector<std::string> nomVar, const CurveInputs& curves,
+  void Charge(GrillePartagee grille, std::vector<std::string> nomVar, const EntreesCourbes& curves,
               const std::string& cheminFichier);
 
   // The noise tests of the run whose grid Charge received, against its
@@ -187,7 +187,7 @@ class Newtrace : public QMainWindow {
   // Own copies of the curves, and the view of them the redraw reads.
   std::vector<float> signal_;
   std::vector<Complexe> spectre_;
-  CurveInputs courbes_;
+  EntreesCourbes courbes_;
   bool charge_ = false;
   bool dansTrace_ = false;
 };

@@ -16,7 +16,7 @@
 #include "dialogs/ui/choisirfonc.h"
 #include "dialogs/ui/reglages_fixture.h"
 #include "engine/number_text.h"
-#include "plot/axis_ticks.h"
+#include "plot/graduations.h"
 
 namespace {
 
@@ -134,8 +134,8 @@ TEST_P(FCalageSaisie, IsStoredAsTypedAndDrawn) {
   EXPECT_EQ((d->*s.champ)->text(), s.affiche);
   EXPECT_GT(Redessins(), redessins);
   EXPECT_EQ(tp.desktop.depth, 0);  // the drawing ran to its end
-  EXPECT_LE(TicksX(m()).minor.size(), static_cast<size_t>(kTicsMax));
-  EXPECT_LE(TicksY(m()).labelled.size(), static_cast<size_t>(kTicsMax));
+  EXPECT_LE(GraduationsX(m()).minor.size(), static_cast<size_t>(kTicsMax));
+  EXPECT_LE(GraduationsY(m()).labelled.size(), static_cast<size_t>(kTicsMax));
 }
 
 const float kInf = std::numeric_limits<float>::infinity();
@@ -173,7 +173,7 @@ TEST_F(FCalageTest, TitleAndFormatAreStoredAsTypedAndAFormatThatCannotApplyShows
     Saisit(d->Text7, c.format);
     EXPECT_EQ(m().YFormat, c.format);
     EXPECT_GT(Redessins(), redessins);
-    const AxisTicks t = TicksY(m());
+    const GraduationsAxe t = GraduationsY(m());
     ASSERT_EQ(t.labelled.size(), 4u);
     EXPECT_EQ(t.labelled[0].label, c.premier ? c.premier : StrSingle(std::ldexp(1.0f, -7)));
     if (!c.premier) {
@@ -203,7 +203,7 @@ TEST_F(FCalageTest, TheYAxisGoesLinearAndBackToLogarithmicInBaseTwo) {
   EXPECT_EQ(d->Text11->text(), "0.0078125");
   EXPECT_GT(Redessins(), redessins);
   EXPECT_NE(Image(), log2);
-  EXPECT_EQ(TicksY(m()).labelled.front().label, "7.81E-3");
+  EXPECT_EQ(GraduationsY(m()).labelled.front().label, "7.81E-3");
 
   Clique(d->Command5);
   EXPECT_EQ(d->Command5->text(), "Logarithme");
@@ -218,7 +218,7 @@ TEST_F(FCalageTest, TheYAxisGoesLinearAndBackToLogarithmicInBaseTwo) {
   EXPECT_EQ(m().YMajor, 1);
   EXPECT_EQ(m().YTic, 1);
   EXPECT_EQ(d->Text11->text(), "-7");
-  EXPECT_EQ(TicksY(m()).labelled.front().label, "7.81E-3");
+  EXPECT_EQ(GraduationsY(m()).labelled.front().label, "7.81E-3");
 }
 
 TEST_F(FCalageTest, ABaseChosenInTheListGivesTheExponentsInThatBase) {

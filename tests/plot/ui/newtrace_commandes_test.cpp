@@ -271,7 +271,7 @@ struct TextesDuTrace {
   std::vector<SurfaceDouble::Texte> legende;
 };
 
-TextesDuTrace Textes(Newtrace& w, const CurveInputs& c) {
+TextesDuTrace Textes(Newtrace& w, const EntreesCourbes& c) {
   SurfaceDouble plot(w.Picture->width(), w.Picture->height());
   SurfaceDouble legende(w.Picture1->width(), w.Picture1->height());
   PlotModel m = w.Modele();

@@ -40,7 +40,7 @@ class NewtraceEtude : public testing::Test {
     in.parametres.ondelette = ondelette;
     run = Analyse(in, EtatAnalyse{}).etat;
     w = new Newtrace(tp);
-    CurveInputs c;
+    EntreesCourbes c;
     c.Signal = signal;
     c.Nmax = kN;
     c.Dt = 0.5f;

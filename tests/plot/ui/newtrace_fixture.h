@@ -44,8 +44,8 @@ class NewtraceTest : public testing::Test {
     w->show();
   }
   // The curves the window was loaded with.
-  CurveInputs Courbes() const {
-    CurveInputs c;
+  EntreesCourbes Courbes() const {
+    EntreesCourbes c;
     c.Signal = signal;
     c.Nmax = 80;
     c.Dt = 0.5f;

@@ -10,7 +10,7 @@
 // working signal (samples at Signal[1..Nmax], element 0 unused) and its
 // spectrum (bins at Spectre[1..NFFT]), with their extremes. Counts larger
 // than the arrays are cut to what the arrays hold.
-struct CurveInputs {
+struct EntreesCourbes {
   std::span<const float> Signal;
   int Nmax = 0;
   float Dt = 0.0f;
@@ -26,7 +26,7 @@ struct CurveInputs {
 // The signal as a strip below the frame (from YMin - 0.2 DY for its minimum
 // to YMin - 0.1 DY for its maximum), the samples whose time lies in the
 // visible X range joined by lines, in the current colour and font.
-void TraceSignal(const PlotModel& m, const CurveInputs& in, Surface& s);
+void TraceSignal(const PlotModel& m, const EntreesCourbes& in, Surface& s);
 
 // The amplitude spectrum in blue as a strip left of the frame (from XMin -
 // 0.22 DX for its minimum to XMin - 0.12 DX for its maximum), bin m at the
@@ -34,4 +34,4 @@ void TraceSignal(const PlotModel& m, const CurveInputs& in, Surface& s);
 // drawing colour blue.
 //
 // A constant signal or spectrum is drawn along the middle of its strip.
-void TraceFFT(const PlotModel& m, const CurveInputs& in, Surface& s);
+void TraceFFT(const PlotModel& m, const EntreesCourbes& in, Surface& s);

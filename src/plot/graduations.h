@@ -6,12 +6,12 @@
 #include "plot/plot_model.h"
 
 // The ticks of one axis, in world units along that axis.
-struct LabelledTick {
+struct Graduation {
   double position = 0.0;
   std::string label;
 };
 
-struct AxisTicks {
+struct GraduationsAxe {
   // Minor ticks at every step from the minimum to the maximum (X axis only).
   std::vector<double> steps;
   // Minor ticks of the second pass: on a logarithmic axis the eight
@@ -19,7 +19,7 @@ struct AxisTicks {
   // axis one tick at every step.
   std::vector<double> minor;
   // Labelled ticks with their exact label text.
-  std::vector<LabelledTick> labelled;
+  std::vector<Graduation> labelled;
 };
 
 // The counter values of a counted loop with a real counter (start, then
@@ -30,5 +30,5 @@ struct AxisTicks {
 inline constexpr int kTicsMax = 10000;
 std::vector<double> BoucleComptee(double start, double end, double step);
 
-AxisTicks TicksX(const PlotModel& m);
-AxisTicks TicksY(const PlotModel& m);
+GraduationsAxe GraduationsX(const PlotModel& m);
+GraduationsAxe GraduationsY(const PlotModel& m);

@@ -1,4 +1,4 @@
-#include "plot/axis_ticks.h"
+#include "plot/graduations.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,15 @@
 
 namespace {
 
-std::vector<std::string> Labels(const AxisTicks& t) {
+std::vector<std::string> Labels(const GraduationsAxe& t) {
   std::vector<std::string> out;
-  for (const LabelledTick& l : t.labelled) out.push_back(l.label);
+  for (const Graduation& l : t.labelled) out.push_back(l.label);
   return out;
 }
 
-std::vector<double> Positions(const AxisTicks& t) {
+std::vector<double> Positions(const GraduationsAxe& t) {
   std::vector<double> out;
-  for (const LabelledTick& l : t.labelled) out.push_back(l.position);
+  for (const Graduation& l : t.labelled) out.push_back(l.position);
   return out;
 }
 
@@ -43,7 +43,7 @@ struct AxisCase {
 };
 
 // The same axis on X and on Y gives the same labelled ticks.
-TEST(AxisTicks, LabelsOfATableOfRanges) {
+TEST(GraduationsAxe, LabelsOfATableOfRanges) {
   const AxisCase cases[] = {
       {"linear 0..10",
        0,
@@ -70,28 +70,28 @@ TEST(AxisTicks, LabelsOfATableOfRanges) {
   for (const AxisCase& c : cases) {
     SCOPED_TRACE(c.name);
     const PlotModel m = MemeAxe(c.min, c.max, c.major, c.tic, c.base, c.format);
-    EXPECT_EQ(Labels(TicksX(m)), c.labels);
-    EXPECT_EQ(Labels(TicksY(m)), c.labels);
-    const std::vector<double> at = Positions(TicksX(m));
+    EXPECT_EQ(Labels(GraduationsX(m)), c.labels);
+    EXPECT_EQ(Labels(GraduationsY(m)), c.labels);
+    const std::vector<double> at = Positions(GraduationsX(m));
     ASSERT_FALSE(at.empty());
     EXPECT_EQ(at.front(), c.min);
   }
 }
 
-TEST(AxisTicks, LinearMinorTicksEveryTwoPercentUpToButNotAtTheEnd) {
+TEST(GraduationsAxe, LinearMinorTicksEveryTwoPercentUpToButNotAtTheEnd) {
   const PlotModel m = MemeAxe(0, 10, 0.2f, 5);
-  const AxisTicks t = TicksX(m);
+  const GraduationsAxe t = GraduationsX(m);
   ASSERT_EQ(t.minor.size(), 50u);
   EXPECT_EQ(t.minor.front(), 0);
   EXPECT_NEAR(t.minor.back(), 9.8, 1e-6);
   ASSERT_GE(t.steps.size(), 50u);
   ASSERT_LE(t.steps.size(), 51u);
-  EXPECT_TRUE(TicksY(m).steps.empty());
+  EXPECT_TRUE(GraduationsY(m).steps.empty());
 }
 
-TEST(AxisTicks, LogarithmicSubTicksAtTheLogarithmsOfTwoToNine) {
+TEST(GraduationsAxe, LogarithmicSubTicksAtTheLogarithmsOfTwoToNine) {
   PlotModel m = MemeAxe(-7, -5, 1, 1, 2);
-  const AxisTicks t = TicksY(m);
+  const GraduationsAxe t = GraduationsY(m);
   ASSERT_EQ(t.minor.size(), 16u);
   for (int k = 0; k < 2; ++k) {
     for (int q = 2; q <= 9; ++q) {
@@ -99,12 +99,12 @@ TEST(AxisTicks, LogarithmicSubTicksAtTheLogarithmsOfTwoToNine) {
     }
   }
   m = MemeAxe(0, 2, 1, 1, 10);
-  const AxisTicks x = TicksX(m);
+  const GraduationsAxe x = GraduationsX(m);
   EXPECT_EQ(x.steps, (std::vector<double>{0, 1, 2}));
   EXPECT_EQ(x.minor.size(), 16u);
 }
 
-TEST(AxisTicks, InconsistentSettingsGiveAnEmptyAxisOrABoundedOne) {
+TEST(GraduationsAxe, InconsistentSettingsGiveAnEmptyAxisOrABoundedOne) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   struct Case {
@@ -127,7 +127,7 @@ TEST(AxisTicks, InconsistentSettingsGiveAnEmptyAxisOrABoundedOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const PlotModel m = MemeAxe(c.min, c.max, c.major, c.tic);
-    for (const AxisTicks& t : {TicksX(m), TicksY(m)}) {
+    for (const GraduationsAxe& t : {GraduationsX(m), GraduationsY(m)}) {
       EXPECT_EQ(t.minor.size(), c.minor);
       EXPECT_EQ(t.labelled.size(), c.labelled);
     }

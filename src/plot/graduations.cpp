@@ -1,4 +1,4 @@
-#include "plot/axis_ticks.h"
+#include "plot/graduations.h"
 
 #include <cmath>
 
@@ -27,8 +27,8 @@ struct AxeTics {
   const std::string& format;
 };
 
-AxisTicks Ticks(const AxeTics& a, bool withSteps) {
-  AxisTicks t;
+GraduationsAxe Ticks(const AxeTics& a, bool withSteps) {
+  GraduationsAxe t;
   const double epsilon = static_cast<double>(a.d) / 100000;
   if (withSteps) t.steps = BoucleComptee(a.min, a.max, a.major);
   for (double k : BoucleComptee(a.min, a.max - epsilon, a.major)) {
@@ -47,10 +47,10 @@ AxisTicks Ticks(const AxeTics& a, bool withSteps) {
 
 }  // namespace
 
-AxisTicks TicksX(const PlotModel& m) {
+GraduationsAxe GraduationsX(const PlotModel& m) {
   return Ticks({m.XMin, m.XMax, m.DX, m.XMajor, m.XTic, m.XBase, m.XFormat}, true);
 }
 
-AxisTicks TicksY(const PlotModel& m) {
+GraduationsAxe GraduationsY(const PlotModel& m) {
   return Ticks({m.YMin, m.YMax, m.DY, m.YMajor, m.YTic, m.YBase, m.YFormat}, false);
 }

@@ -1,4 +1,4 @@
-#include "plot/curves.h"
+#include "plot/courbes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +35,7 @@ class Trace {
 
 }  // namespace
 
-void TraceSignal(const PlotModel& m, const CurveInputs& in, Surface& s) {
+void TraceSignal(const PlotModel& m, const EntreesCourbes& in, Surface& s) {
   const double dy = m.DY;
   s.SetTextPosition(m.XMin - m.DX / 10.0, m.YMin - 0.15 * dy);
   s.Print("Signal");
@@ -51,7 +51,7 @@ void TraceSignal(const PlotModel& m, const CurveInputs& in, Surface& s) {
   }
 }
 
-void TraceFFT(const PlotModel& m, const CurveInputs& in, Surface& s) {
+void TraceFFT(const PlotModel& m, const EntreesCourbes& in, Surface& s) {
   const double dx = m.DX;
   s.SetForeColor(RGB(0, 0, 255));
   s.SetTextPosition(m.XMin - 0.22 * dx, m.YMax - 0.05 * m.DY);
