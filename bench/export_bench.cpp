@@ -17,7 +17,7 @@
 #include "platform/enregistre_image.h"
 #include "platform/export_vectoriel.h"
 #include "platform/image_surface.h"
-#include "plot/image_plot.h"
+#include "plot/image_newtrace.h"
 #include "plot/tracemollier.h"
 #include "releve.h"
 

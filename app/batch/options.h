@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "contours.h"
-#include "plot/image_plot.h"
+#include "plot/image_newtrace.h"
 #include "plot/schemas_couleurs.h"
 #include "plot/valeurs_niveaux.h"
 #include "wav/caract_wave.h"

@@ -3,7 +3,7 @@
 #include "options.h"
 #include "platform/page_vectorielle.h"
 #include "plot/composition.h"
-#include "plot/image_plot.h"
+#include "plot/image_newtrace.h"
 #include "plot/schemas_couleurs.h"
 #include "reseaux_contours.h"
 

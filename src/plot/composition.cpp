@@ -2,7 +2,7 @@
 
 #include "plot/copie_pixels.h"
 #include "plot/documentation.h"
-#include "plot/image_plot.h"
+#include "plot/image_newtrace.h"
 #include "plot/trace_reseau.h"
 #include "plot/tracemollier.h"
 

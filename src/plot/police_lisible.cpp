@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "plot/image_plot.h"
+#include "plot/image_newtrace.h"
 
 double PointsLisibles(double points, const WorldScale& picture) {
   const double rapport = std::min(static_cast<double>(picture.pixelWidth) / kLargeurImageDefaut,

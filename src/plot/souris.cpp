@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/number_format.h"
-#include "plot/colour_map.h"
+#include "plot/coloriage.h"
 #include "plot/declarations.h"
 
 namespace {

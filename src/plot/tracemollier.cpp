@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "plot/colour_map.h"
+#include "plot/coloriage.h"
 #include "plot/documentation.h"
 #include "plot/trace_reseau.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/number_format.h"
-#include "plot/colour_map.h"
+#include "plot/coloriage.h"
 
 float UniteReseau::VersDonnee(float niveau) const {
   switch (echelle) {

@@ -9,7 +9,7 @@
 #include "engine/bruit_fond.h"
 #include "engine/number_format.h"
 #include "engine/number_text.h"
-#include "plot/colour_map.h"
+#include "plot/coloriage.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "grids.h"
 #include "platform/image_surface.h"
 #include "plot/documentation.h"
-#include "plot/image_plot.h"
+#include "plot/image_newtrace.h"
 #include "plot/tracemollier.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "grids.h"
-#include "plot/colour_map.h"
+#include "plot/coloriage.h"
 #include "plot/documentation.h"
 #include "plot/plot_model.h"
 #include "plot/souris.h"

@@ -24,7 +24,7 @@
 #include "plot/documentation.h"
 #include "plot/etude_trace.h"
 #include "plot/grille_csv.h"
-#include "plot/image_plot.h"
+#include "plot/image_newtrace.h"
 #include "plot/schemas_couleurs.h"
 #include "plot/valeurs_niveaux.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "dialogs/ui/choix_couleurs.h"
-#include "plot/colour_map.h"
+#include "plot/coloriage.h"
 #include "plot/declarations.h"
 #include "plot/documentation.h"
 #include "plot/souris.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/ui/picture_box.h"
-#include "plot/image_plot.h"
+#include "plot/image_newtrace.h"
 #include "plot/ui/newtrace_fixture.h"
 #include "support/platform_doubles.h"
 

@@ -1,4 +1,4 @@
-#include "plot/image_plot.h"
+#include "plot/image_newtrace.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "plot/colour_map.h"
+#include "plot/coloriage.h"
 
 #include <gtest/gtest.h>
 
