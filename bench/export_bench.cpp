@@ -16,7 +16,7 @@
 #include "image.h"
 #include "platform/enregistre_image.h"
 #include "platform/export_vectoriel.h"
-#include "platform/image_surface.h"
+#include "platform/surface_image.h"
 #include "plot/image_newtrace.h"
 #include "plot/tracemollier.h"
 #include "releve.h"

@@ -14,7 +14,7 @@
 
 #include "dialogs/colour_scale.h"
 #include "foundation/complexe.h"
-#include "platform/image_surface.h"
+#include "platform/surface_image.h"
 #include "plot/tracemollier.h"
 
 // The forwarding surface of the plot tests.

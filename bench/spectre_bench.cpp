@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "fft/fft.h"
-#include "platform/image_surface.h"
+#include "platform/surface_image.h"
 #include "workbench/filtre_cb_format.h"
 #include "workbench/filtre_cb_lecture.h"
 #include "workbench/reechantillonnage.h"

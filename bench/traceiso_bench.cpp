@@ -11,7 +11,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/image_surface.h"
+#include "platform/surface_image.h"
 #include "plot/declarations.h"
 #include "plot/niveaux.h"
 #include "plot/traceiso.h"

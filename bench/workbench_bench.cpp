@@ -16,7 +16,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/image_surface.h"
+#include "platform/surface_image.h"
 #include "workbench/dessin_signal.h"
 #include "workbench/lecture_texte.h"
 

@@ -8,7 +8,7 @@
 #include "contours.h"
 #include "engine/analyse.h"
 #include "engine/message_moteur.h"
-#include "platform/image_surface.h"
+#include "platform/surface_image.h"
 
 class QPainter;
 #include "plot/colour_scale_state.h"

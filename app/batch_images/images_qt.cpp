@@ -3,7 +3,7 @@
 #include "image.h"
 #include "platform/enregistre_image.h"
 #include "platform/export_vectoriel.h"
-#include "platform/image_surface.h"
+#include "platform/surface_image.h"
 #include "workbench/courbes_analyse.h"
 
 std::optional<Message> ImagesQt::Prepare(PlotModel& m, const EtatAnalyse& run,

@@ -16,7 +16,7 @@
 #include "engine/bruit_fond.h"
 #include "engine/etude_puissance.h"
 #include "engine/run_complet.h"
-#include "platform/image_surface.h"
+#include "platform/surface_image.h"
 #include "plot/copie_pixels.h"
 #include "plot/documentation.h"
 #include "plot/etude_trace.h"

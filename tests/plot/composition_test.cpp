@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "grids.h"
-#include "platform/image_surface.h"
+#include "platform/surface_image.h"
 #include "plot/documentation.h"
 #include "plot/image_newtrace.h"
 #include "plot/tracemollier.h"

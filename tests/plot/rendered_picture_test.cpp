@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "grids.h"
-#include "platform/image_surface.h"
+#include "platform/surface_image.h"
 #include "plot/documentation.h"
 #include "plot/tracemollier.h"
 #include "relais_surface.h"

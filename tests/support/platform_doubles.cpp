@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/image_surface.h"
+#include "platform/surface_image.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "platform/image_surface.h"
+#include "platform/surface_image.h"
 
 // A picture area: shows the persistent drawing of its ImageSurface (one pixel
 // of the surface per pixel of the widget, resized with the widget), reports

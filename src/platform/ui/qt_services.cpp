@@ -15,7 +15,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-#include "platform/image_surface.h"
+#include "platform/surface_image.h"
 #include "platform/ui/file_filters.h"
 #include "platform/ui/icones_sans_lecture.h"
 

@@ -17,7 +17,7 @@
 #include <QTranslator>
 #include <functional>
 
-#include "platform/image_surface.h"
+#include "platform/surface_image.h"
 #include "platform/ui/application.h"
 
 namespace {

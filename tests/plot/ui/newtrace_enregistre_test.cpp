@@ -9,7 +9,7 @@
 #include <csignal>
 #include <string>
 
-#include "platform/image_surface.h"
+#include "platform/surface_image.h"
 #include "plot/ui/newtrace_fixture.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "engine/number_format.h"
-#include "platform/image_surface.h"
+#include "platform/surface_image.h"
 #include "plot/declarations.h"
 #include "plot/souris.h"
 #include "plot/ui/newtrace_fixture.h"

@@ -3,7 +3,7 @@
 // but for the pixels whose centre lies exactly half the pen width from the
 // centre of an end pixel of a line, where the painter's round cap passes
 // through the pixel centre and its rounding decides.
-#include "platform/image_surface.h"
+#include "platform/surface_image.h"
 
 #include <gtest/gtest.h>
 

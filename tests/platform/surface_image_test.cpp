@@ -1,4 +1,4 @@
-#include "platform/image_surface.h"
+#include "platform/surface_image.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/image_surface.h"
+#include "platform/surface_image.h"
 
 #include "foundation/vector_state.h"
 #include "platform/enregistre_image.h"
