@@ -70,8 +70,9 @@ BENCHMARK(BM_FourrierEtDessin)->Unit(benchmark::kMillisecond);
 void BM_CalculeSpectre(benchmark::State& state) {
   ImageSurface s(1200, 400);
   WorkbenchState etat = EtatSpectre(s);
+  FftCache plans;
   for (auto _ : state) {
-    CalculeSpectre(etat);
+    CalculeSpectre(etat, plans);
     benchmark::DoNotOptimize(etat.Spectre.data());
   }
 }
@@ -164,12 +165,13 @@ void BM_OkAvecFiltre(benchmark::State& state) {
   ImageSurface s(1200, 400);
   const WorkbenchState spectre = EtatSpectre(s);
   const ModeReechantillonnage mode{true, 1, 1.0};
+  FftCache plans;
   for (auto _ : state) {
     state.PauseTiming();
     WorkbenchState etat = spectre;
     state.ResumeTiming();
     if (LireFiltre(etat, fichier.chemin(), kDt)) state.SkipWithError("filter not read");
-    BackFft(etat, 1.0);
+    BackFft(etat, 1.0, plans);
     Finish(etat, mode, FenetreSpectrale::Cs2Hann);
     benchmark::DoNotOptimize(etat.Signal.data());
   }
@@ -179,11 +181,12 @@ BENCHMARK(BM_OkAvecFiltre)->Unit(benchmark::kMillisecond);
 void BM_BackFftSeul(benchmark::State& state) {
   ImageSurface s(1200, 400);
   const WorkbenchState spectre = EtatSpectre(s);
+  FftCache plans;
   for (auto _ : state) {
     state.PauseTiming();
     WorkbenchState etat = spectre;
     state.ResumeTiming();
-    BackFft(etat, 1.0);
+    BackFft(etat, 1.0, plans);
     benchmark::DoNotOptimize(etat.SignalSecond.data());
   }
 }

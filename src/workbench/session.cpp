@@ -191,7 +191,7 @@ std::optional<Message> Session::Spectre() {
   // The Fourier mode takes the selection as it is: one sample in 1.
   etat_.Pas = 1;
   etat_.Moyenne = false;
-  std::optional<Message> refus = SpectreSelection(etat_);
+  std::optional<Message> refus = SpectreSelection(etat_, planSpectre_);
   if (refus) {
     parcours_.SpectreRefuse();
   } else {
@@ -205,7 +205,7 @@ std::optional<Message> Session::AppliqueFiltre(const std::string& chemin, float 
 }
 
 Session::SignalConstruit Session::RetourTemps(double d, FenetreSpectrale fenetre) {
-  BackFft(etat_, d);
+  BackFft(etat_, d, planRetour_);
   const ModeReechantillonnage mode{true, 1, d};
   SignalConstruit r;
   r.construit = Finish(etat_, mode, fenetre);

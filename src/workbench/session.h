@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/analyse.h"
+#include "fft/fft_cache.h"
 #include "foundation/message.h"
 #include "foundation/resultat.h"
 #include "foundation/surface.h"
@@ -199,4 +200,9 @@ class Session {
   // The filter file being recorded, from "1) Enregistrer Filtre" to
   // "Fin Enregistre".
   EnregistreurFiltre enregistreur_;
+  // The plans of the spectrum and of its way back, whose lengths differ
+  // when d is not 1, kept so that their twiddles are computed once per
+  // length.
+  FftCache planSpectre_;
+  FftCache planRetour_;
 };

@@ -1,6 +1,7 @@
 #include "workbench/spectre.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -18,7 +19,7 @@ int32_t LongueurFFT(int64_t l) {
   return static_cast<int32_t>(n);
 }
 
-void CalculeSpectre(WorkbenchState& etat) {
+void CalculeSpectre(WorkbenchState& etat, FftCache& plans) {
   const int32_t l = etat.NSecond;
   if (l < 0 || etat.SignalSecond.size() < static_cast<size_t>(l) + 1) {
     throw RunError(RunErrorKind::BadIndex, "CalculeSpectre: SignalSecond shorter than NSecond");
@@ -33,9 +34,9 @@ void CalculeSpectre(WorkbenchState& etat) {
   std::vector<Complexe> spectre(static_cast<size_t>(nfft) + 1);
   for (int32_t i = 1; i <= l; ++i) spectre[i].Re = static_cast<float>(second[i] - moyenne);
 
-  const FftPlan plan = FftInit(nfft);
-  std::vector<float> brouillon(plan.TailleBrouillon());
-  FftForward(plan, spectre, brouillon);
+  const std::shared_ptr<const FftPlan> plan = plans.Plan(nfft);
+  std::vector<float> brouillon(plan->TailleBrouillon());
+  FftForward(*plan, spectre, brouillon);
 
   float mini = 0.0f;
   float maxi = 0.0f;
@@ -55,7 +56,7 @@ Message MessageSpectreTropLong() {
   return {kMessageCapacite, kTitreFourier};
 }
 
-std::optional<Message> SpectreSelection(WorkbenchState& etat) {
+std::optional<Message> SpectreSelection(WorkbenchState& etat, FftCache& plans) {
   const int64_t l = int64_t{etat.I2} - etat.I1 + 1;
   if (l >= kFftLongueurMax || LongueurFFT(l) > kFftLongueurMax) return MessageSpectreTropLong();
   SignalSecondaire second = Lire_Data_Second(etat.SignalLu, etat.I1, etat.I2, 1, etat.Moyenne);
@@ -65,6 +66,6 @@ std::optional<Message> SpectreSelection(WorkbenchState& etat) {
     etat.SecondMin = second.SecondMin;
     etat.SecondMax = second.SecondMax;
   }
-  CalculeSpectre(etat);
+  CalculeSpectre(etat, plans);
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "fft/fft_cache.h"
 #include "foundation/message.h"
 #include "workbench/spectre_message.h"
 #include "workbench/workbench_state.h"
@@ -23,8 +24,9 @@
 // 2048, 0 gives 1); RunError(Overflow) when it does not fit a Long.
 int32_t LongueurFFT(int64_t l);
 
-// Steps 2 to 4 on SignalSecond(1..NSecond).
-void CalculeSpectre(WorkbenchState& etat);
+// Steps 2 to 4 on SignalSecond(1..NSecond), with the plan plans holds for
+// NFFT (made when it holds another length).
+void CalculeSpectre(WorkbenchState& etat, FftCache& plans);
 
 // The refusal of a selection whose padded length is beyond what the FFT
 // transforms (kFftLongueurMax): "Erreur probable: dépassement de capacité",
@@ -34,4 +36,4 @@ Message MessageSpectreTropLong();
 // Steps 1 to 4: the spectrum of the selection, without its picture. A
 // selection too long for the FFT is refused with MessageSpectreTropLong()
 // before anything is read, allocated or changed.
-[[nodiscard]] std::optional<Message> SpectreSelection(WorkbenchState& etat);
+[[nodiscard]] std::optional<Message> SpectreSelection(WorkbenchState& etat, FftCache& plans);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -9,7 +10,7 @@
 #include "engine/run_error.h"
 #include "fft/fft.h"
 
-void BackFft(WorkbenchState& etat, double d) {
+void BackFft(WorkbenchState& etat, double d, FftCache& plans) {
   if (!(d >= 1.0)) d = 1.0;
   if (etat.NFFT < 1 || etat.Spectre.size() < static_cast<size_t>(etat.NFFT) + 1) {
     throw RunError(RunErrorKind::BadIndex, "BackFft: Spectre does not hold NFFT elements");
@@ -21,9 +22,9 @@ void BackFft(WorkbenchState& etat, double d) {
       std::clamp(VersLong(static_cast<double>(std::max<int64_t>(l, 0)) / d), 0, n);
 
   if (n >= 1) {
-    const FftPlan plan = FftInit(n);
-    std::vector<float> brouillon(plan.TailleBrouillon());
-    FftBackward(plan, etat.Spectre, brouillon);
+    const std::shared_ptr<const FftPlan> plan = plans.Plan(n);
+    std::vector<float> brouillon(plan->TailleBrouillon());
+    FftBackward(*plan, etat.Spectre, brouillon);
   }
   std::vector<float> second(static_cast<size_t>(compte) + 1);
   for (int32_t i = 1; i <= compte; ++i) second[i] = etat.Spectre[i].Re;

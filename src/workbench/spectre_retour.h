@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fft/fft_cache.h"
 #include "workbench/workbench_state.h"
 
 // BackFft, what "Ok" does with the cut spectrum: with d the value of Text6
@@ -13,5 +14,6 @@
 // divided by its length and its mean removed, the result has no mean term
 // and, for d = 1, is the mean-removed selection again. A d so large that
 // NFFT / d rounds to 0 leaves no sample (N = 0). Throws RunError(BadIndex)
-// when Spectre does not hold NFFT elements.
-void BackFft(WorkbenchState& etat, double d);
+// when Spectre does not hold NFFT elements. The plan of the new NFFT comes
+// from plans.
+void BackFft(WorkbenchState& etat, double d, FftCache& plans);

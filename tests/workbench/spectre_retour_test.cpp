@@ -68,7 +68,8 @@ TEST(BackFft, WithOneGivesTheMeanRemovedSelectionBack) {
     for (int i = 1; i <= l; ++i) m += etat.SignalSecond[i];
     m /= l;
     const int32_t nfft = etat.NFFT;
-    BackFft(etat, 1.0);
+    FftCache plans;
+    BackFft(etat, 1.0, plans);
     EXPECT_EQ(etat.NFFT, nfft);
     ASSERT_EQ(etat.NSecond, l);
     ASSERT_EQ(etat.SignalSecond.size(), static_cast<size_t>(l) + 1);
@@ -100,7 +101,8 @@ TEST(BackFft, ACutBandRemovesItsToneCompletely) {
   ASSERT_EQ(etat.NFFT, nfft);
   const float x = AbscisseSpectre(k1 + 1, 0.001f, nfft);
   CoupeBande(etat.Spectre, nfft, 0.001f, x - 0.001f, x + 0.001f);
-  BackFft(etat, 1.0);
+  FftCache plans;
+  BackFft(etat, 1.0, plans);
   ASSERT_EQ(etat.NSecond, n);
   for (int i = 1; i <= n; ++i) EXPECT_NEAR(etat.SignalSecond[i], reste[i - 1], 1e-5) << i;
 }
@@ -123,7 +125,8 @@ TEST(BackFft, ReducesTheLengthByTheDivisorRoundedHalvesToEven) {
     WorkbenchState etat = EtatSpectre(Aleatoire(c.l, 5));
     CoupeBande(etat.Spectre, etat.NFFT, 0.001f, 6.0f, 7.0f);
     const std::vector<Complexe> coupe = etat.Spectre;
-    BackFft(etat, c.d);
+    FftCache plans;
+    BackFft(etat, c.d, plans);
     EXPECT_EQ(etat.NFFT, c.nfft) << c.d;
     ASSERT_EQ(etat.NSecond, c.nsecond) << c.d;
     ASSERT_EQ(etat.SignalSecond.size(), static_cast<size_t>(c.nsecond) + 1) << c.d;
@@ -149,7 +152,8 @@ TEST(BackFft, ReturnsOnALengthOfFourteenFactors) {
   etat.Spectre[2] = {0.5f, 0.0f};
   etat.I1 = 1;
   etat.I2 = int32_t{1} << 21;
-  BackFft(etat, 1.3153872);
+  FftCache plans;
+  BackFft(etat, 1.3153872, plans);
   const int32_t n = 3188646;
   ASSERT_EQ(etat.NFFT, n);
   ASSERT_EQ(etat.NSecond, 1594323);

@@ -108,7 +108,8 @@ TEST(CalculeSpectre, MatchesADirectTransformOfTheMeanRemovedPaddedSignal) {
     WorkbenchState etat = EtatAvecSignal(Aleatoire(l, 11 + l));
     etat.SignalSecond = etat.SignalLu;
     etat.NSecond = l;
-    CalculeSpectre(etat);
+    FftCache plans;
+    CalculeSpectre(etat, plans);
     const int nfft = LongueurFFT(l);
     ASSERT_EQ(etat.NFFT, nfft);
     ASSERT_EQ(etat.Spectre.size(), static_cast<size_t>(nfft) + 1);
@@ -163,7 +164,8 @@ TEST(Fourrier, RefusesASelectionTooLongForTheFftAndChangesNothing) {
   etat.I1 = 1;
   etat.I2 = int32_t{1} << 29;
   const WorkbenchState avant = etat;
-  const std::optional<Message> refus = SpectreSelection(etat);
+  FftCache plans;
+  const std::optional<Message> refus = SpectreSelection(etat, plans);
   ASSERT_TRUE(refus.has_value());
   EXPECT_EQ(refus->texte, "Erreur probable: dépassement de capacité");
   EXPECT_EQ(refus->titre, "Fourier");
@@ -228,7 +230,8 @@ TEST(DessineFFT, DrawsEachPlottedElementAtItsLogFrequencyInBlue) {
 TEST(DessineFFT, AFlatSpectrumDrawsNothingAndAsksForReset) {
   for (int l : {1, 3, 500}) {
     WorkbenchState etat = EtatAvecSignal(std::vector<float>(l, 4.25f));
-    ASSERT_FALSE(SpectreSelection(etat)) << l;
+    FftCache plans;
+    ASSERT_FALSE(SpectreSelection(etat, plans)) << l;
     SurfaceEnregistree s;
     const ResultatSpectre r = DessineFFT(s, etat, 0.5f);
     EXPECT_EQ(r.issue, IssueSpectre::Plat) << l;
