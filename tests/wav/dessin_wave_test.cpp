@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "support/surface_muette.h"
 #include "wav/entete_texte.h"
 #include "wav/wave_octets.h"
 
 namespace {
 
 // Records the drawing calls, with the scale arithmetic of a real picture.
-class SurfaceEnregistreuse : public Surface {
+class SurfaceEnregistreuse : public SurfaceMuette {
  public:
   struct Appel {
     char quoi;  // 'P' point, 'T' line to, 'L' line
@@ -23,37 +24,16 @@ class SurfaceEnregistreuse : public Surface {
     scale_.pixelWidth = largeur;
     scale_.pixelHeight = 100;
   }
-  void SetScale(double left, double top, double width, double height) override {
-    scale_.left = left;
-    scale_.top = top;
-    scale_.width = width;
-    scale_.height = height;
-  }
-  WorldScale Scale() const override { return scale_; }
   void Clear() override {
     ++effacements;
     appels.clear();
   }
-  void SetForeColor(Couleur c) override { couleur = c; }
-  Couleur ForeColor() const override { return couleur; }
-  void SetDrawWidth(int) override {}
-  void SetDrawStyle(LineStyle) override {}
-  void SetDrawMode(DrawMode) override {}
   void Line(double x1, double y1, double x2, double y2) override {
     appels.push_back({'L', x1, y1, x2, y2});
   }
   void LineTo(double x, double y) override { appels.push_back({'T', x, y, 0, 0}); }
   void PSet(double x, double y) override { appels.push_back({'P', x, y, 0, 0}); }
-  void Box(double, double, double, double) override {}
-  void FilledBox(double, double, double, double, Couleur) override {}
-  void SetFont(double, bool) override {}
-  void SetTextPosition(double, double) override {}
-  void Print(std::string_view) override {}
-  double TextWidth(std::string_view) const override { return 0; }
-  double TextHeight(std::string_view) const override { return 0; }
 
-  WorldScale scale_;
-  Couleur couleur = 0;
   int effacements = 0;
   std::vector<Appel> appels;
 };
@@ -69,12 +49,12 @@ SignalWave Lit(uint16_t channels, uint16_t bits, std::vector<uint8_t> donnees, C
 TEST(DessineWave, MixedStereoJoinsLeftRightInTurnAtSuccessiveX) {
   SurfaceEnregistreuse s(640);
   DessineWave(s, Lit(2, 8, {11, 21, 12, 22}, ChoixCanal::Entrelaces), 8);
-  EXPECT_EQ(s.couleur, RGB(0, 0, 255));
+  EXPECT_EQ(s.ForeColor(), RGB(0, 0, 255));
   EXPECT_EQ(s.effacements, 1);
-  EXPECT_EQ(s.scale_.left, 0.0);
-  EXPECT_EQ(s.scale_.width, 4.0);
-  EXPECT_EQ(s.scale_.top, 275.0);
-  EXPECT_EQ(s.scale_.height, -300.0);
+  EXPECT_EQ(s.Scale().left, 0.0);
+  EXPECT_EQ(s.Scale().width, 4.0);
+  EXPECT_EQ(s.Scale().top, 275.0);
+  EXPECT_EQ(s.Scale().height, -300.0);
   ASSERT_EQ(s.appels.size(), 4u);
   const char quoi[] = {'P', 'T', 'T', 'T'};
   const double y[] = {11, 21, 12, 22};
@@ -88,9 +68,9 @@ TEST(DessineWave, MixedStereoJoinsLeftRightInTurnAtSuccessiveX) {
 TEST(DessineWave, SecondChannelAndSixteenBitScale) {
   SurfaceEnregistreuse s(640);
   DessineWave(s, Lit(2, 16, OctetsPcm16({1, -7, 2, 9}), ChoixCanal::Second), 16);
-  EXPECT_EQ(s.scale_.top, 35000.0);
-  EXPECT_EQ(s.scale_.height, -70000.0);
-  EXPECT_EQ(s.scale_.width, 2.0);
+  EXPECT_EQ(s.Scale().top, 35000.0);
+  EXPECT_EQ(s.Scale().height, -70000.0);
+  EXPECT_EQ(s.Scale().width, 2.0);
   ASSERT_EQ(s.appels.size(), 2u);
   EXPECT_EQ(s.appels[0].y1, -7.0);
   EXPECT_EQ(s.appels[1].y1, 9.0);
@@ -100,7 +80,7 @@ TEST(DessineWave, EmptySeriesClearsAndKeepsADrawableScale) {
   SurfaceEnregistreuse s(640);
   DessineWave(s, Lit(1, 16, {}, ChoixCanal::Premier), 16);
   EXPECT_EQ(s.effacements, 1);
-  EXPECT_EQ(s.scale_.width, 1.0);
+  EXPECT_EQ(s.Scale().width, 1.0);
   EXPECT_TRUE(s.appels.empty());
 }
 
@@ -117,7 +97,7 @@ TEST(DessineWave, ManySamplesPerColumnGiveOneStrokePerColumnSpanningItsSamples) 
     const auto& a = s.appels[c];
     EXPECT_EQ(a.quoi, 'L');
     EXPECT_EQ(a.x1, a.x2);
-    EXPECT_EQ(static_cast<size_t>(s.scale_.PixelX(a.x1)), c);
+    EXPECT_EQ(static_cast<size_t>(s.Scale().PixelX(a.x1)), c);
     // Column 0 starts at x = 1 (value 0) and ends at x = 49 (240); every
     // other column also holds the 245 of the sample before it.
     const double bas = c == 100 ? 240.0 : 0.0;

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/surface.h"
+#include "support/surface_muette.h"
 
 // A test raster: one colour per pixel, white when cleared. A world point
 // lands in the pixel at the floor of its pixel coordinate; a line joins its
 // two end pixels with Bresenham's algorithm, both included; pixels outside
 // the raster are dropped. It counts the lines drawn. Text is not drawn.
-class RasterSurface : public Surface {
+class RasterSurface : public SurfaceMuette {
  public:
   RasterSurface(int width, int height)
       : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, kBlanc) {
@@ -23,23 +23,11 @@ class RasterSurface : public Surface {
 
   static constexpr Couleur kBlanc = RGB(255, 255, 255);
 
-  void SetScale(double left, double top, double width, double height) override {
-    scale_.left = left;
-    scale_.top = top;
-    scale_.width = width;
-    scale_.height = height;
-  }
-  WorldScale Scale() const override { return scale_; }
   void Clear() override {
     std::fill(pixels_.begin(), pixels_.end(), kBlanc);
     x_ = scale_.left;
     y_ = scale_.top;
   }
-  void SetForeColor(Couleur c) override { colour_ = c; }
-  Couleur ForeColor() const override { return colour_; }
-  void SetDrawWidth(int) override {}
-  void SetDrawStyle(LineStyle) override {}
-  void SetDrawMode(DrawMode) override {}
 
   void Line(double x1, double y1, double x2, double y2) override {
     ++lines_;
@@ -60,13 +48,6 @@ class RasterSurface : public Surface {
     Put(static_cast<int>(std::floor(scale_.PixelX(x))),
         static_cast<int>(std::floor(scale_.PixelY(y))));
   }
-  void Box(double, double, double, double) override {}
-  void FilledBox(double, double, double, double, Couleur) override {}
-  void SetFont(double, bool) override {}
-  void SetTextPosition(double, double) override {}
-  void Print(std::string_view) override {}
-  double TextWidth(std::string_view) const override { return 0.0; }
-  double TextHeight(std::string_view) const override { return 0.0; }
 
   Couleur At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
   const std::vector<Couleur>& pixels() const { return pixels_; }
@@ -77,7 +58,7 @@ class RasterSurface : public Surface {
  private:
   void Put(int x, int y) {
     if (x >= 0 && y >= 0 && x < width_ && y < height_) {
-      pixels_[static_cast<size_t>(y) * width_ + x] = colour_;
+      pixels_[static_cast<size_t>(y) * width_ + x] = couleur_;
     }
   }
   void PixelLine(int x1, int y1, int x2, int y2) {
@@ -102,8 +83,6 @@ class RasterSurface : public Surface {
   int width_;
   int height_;
   std::vector<Couleur> pixels_;
-  WorldScale scale_;
-  Couleur colour_ = RGB(0, 0, 0);
   double x_ = 0.0;
   double y_ = 0.0;
   int lines_ = 0;

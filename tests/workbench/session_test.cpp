@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/surface_muette.h"
 #include "workbench/textes_analyse.h"
 
 namespace {
@@ -152,33 +153,14 @@ TEST_F(SessionTest, ASelectionShorterThanTheStepLeavesNoWorkingSignal) {
 }
 
 // A surface that counts what is drawn on it.
-class SurfaceComptee : public Surface {
+class SurfaceComptee : public SurfaceMuette {
  public:
-  void SetScale(double left, double top, double width, double height) override {
-    scale_ = {left, top, width, height};
-  }
-  WorldScale Scale() const override { return scale_; }
   void Clear() override { traits = 0; }
-  void SetForeColor(Couleur) override {}
-  Couleur ForeColor() const override { return 0; }
-  void SetDrawWidth(int) override {}
-  void SetDrawStyle(LineStyle) override {}
-  void SetDrawMode(DrawMode) override {}
   void Line(double, double, double, double) override { ++traits; }
   void LineTo(double, double) override { ++traits; }
   void PSet(double, double) override { ++traits; }
-  void Box(double, double, double, double) override {}
-  void FilledBox(double, double, double, double, Couleur) override {}
-  void SetFont(double, bool) override {}
-  void SetTextPosition(double, double) override {}
-  void Print(std::string_view) override {}
-  double TextWidth(std::string_view) const override { return 0.0; }
-  double TextHeight(std::string_view) const override { return 0.0; }
 
   int traits = 0;
-
- private:
-  WorldScale scale_;
 };
 
 WorkbenchState EtatConstant(int n, float valeur) {

@@ -9,35 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "support/surface_muette.h"
 #include "workbench/coupure.h"
 #include "workbench/session.h"
 #include "workbench/spectre.h"
 #include "workbench/spectre_dessin.h"
 
 namespace {
-
-// A surface that draws nothing: these tests look at the numbers.
-class SurfaceMuette : public Surface {
- public:
-  void SetScale(double, double, double, double) override {}
-  WorldScale Scale() const override { return {}; }
-  void Clear() override {}
-  void SetForeColor(Couleur) override {}
-  Couleur ForeColor() const override { return 0; }
-  void SetDrawWidth(int) override {}
-  void SetDrawStyle(LineStyle) override {}
-  void SetDrawMode(DrawMode) override {}
-  void Line(double, double, double, double) override {}
-  void LineTo(double, double) override {}
-  void PSet(double, double) override {}
-  void Box(double, double, double, double) override {}
-  void FilledBox(double, double, double, double, Couleur) override {}
-  void SetFont(double, bool) override {}
-  void SetTextPosition(double, double) override {}
-  void Print(std::string_view) override {}
-  double TextWidth(std::string_view) const override { return 0.0; }
-  double TextHeight(std::string_view) const override { return 0.0; }
-};
 
 WorkbenchState EtatSpectre(const std::vector<double>& valeurs, float dt = 0.001f) {
   WorkbenchState etat;

@@ -12,13 +12,14 @@
 
 #include "engine/run_error.h"
 #include "fft/fft.h"
+#include "support/surface_muette.h"
 #include "workbench/session.h"
 #include "workbench/spectre_dessin.h"
 
 namespace {
 
 // A surface that records what is drawn on it, in order.
-class SurfaceEnregistree : public Surface {
+class SurfaceEnregistree : public SurfaceMuette {
  public:
   struct Trait {
     bool point;  // PSet rather than LineTo
@@ -27,34 +28,16 @@ class SurfaceEnregistree : public Surface {
     Couleur couleur;
   };
 
-  void SetScale(double left, double top, double width, double height) override {
-    scale_.left = left;
-    scale_.top = top;
-    scale_.width = width;
-    scale_.height = height;
-  }
-  WorldScale Scale() const override { return scale_; }
   void Clear() override {
     ++effacements;
     traits.clear();
   }
-  void SetForeColor(Couleur c) override { couleur_ = c; }
-  Couleur ForeColor() const override { return couleur_; }
-  void SetDrawWidth(int) override {}
-  void SetDrawStyle(LineStyle) override {}
   void SetDrawMode(DrawMode mode) override { mode_ = mode; }
   void Line(double, double, double x2, double y2) override {
     traits.push_back({false, x2, y2, couleur_});
   }
   void LineTo(double x, double y) override { traits.push_back({false, x, y, couleur_}); }
   void PSet(double x, double y) override { traits.push_back({true, x, y, couleur_}); }
-  void Box(double, double, double, double) override {}
-  void FilledBox(double, double, double, double, Couleur) override {}
-  void SetFont(double, bool) override {}
-  void SetTextPosition(double, double) override {}
-  void Print(std::string_view) override {}
-  double TextWidth(std::string_view) const override { return 0.0; }
-  double TextHeight(std::string_view) const override { return 0.0; }
 
   DrawMode mode() const { return mode_; }
 
@@ -62,8 +45,6 @@ class SurfaceEnregistree : public Surface {
   int effacements = 0;
 
  private:
-  WorldScale scale_;
-  Couleur couleur_ = RGB(0, 0, 0);
   DrawMode mode_ = DrawMode::Invert;
 };
 
