@@ -7,20 +7,11 @@
 #include <numbers>
 
 #include "engine/run_error.h"
+#include "genre_erreur.h"
 
 namespace {
 
 constexpr double kPiD = std::numbers::pi;
-
-RunErrorKind KindOf(auto&& f) {
-  try {
-    f();
-  } catch (const RunError& e) {
-    return e.kind();
-  }
-  ADD_FAILURE() << "no RunError thrown";
-  return RunErrorKind::InvalidArgument;
-}
 
 TEST(CPuissance, SeedIsOnePlusI) {
   struct Case {

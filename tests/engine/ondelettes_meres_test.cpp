@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/run_error.h"
+#include "genre_erreur.h"
 
 namespace {
 
@@ -51,16 +52,6 @@ Daughter Fille(int32_t n, float dt, int32_t mother, float param, float scale) {
     EXPECT_EQ(etendue[i].Im, attendu.Im) << i;
   }
   return d;
-}
-
-RunErrorKind KindOf(auto&& f) {
-  try {
-    f();
-  } catch (const RunError& e) {
-    return e.kind();
-  }
-  ADD_FAILURE() << "no RunError thrown";
-  return RunErrorKind::InvalidArgument;
 }
 
 TEST(DaughterWavelet, FourierAndConeFactorsWithDefaults) {
